@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+enum class Platform { Linux, Android, iOS };
+
+/// What is known of the machine.
+struct DeviceInfo {
+    std::string name;
+    std::string model;
+    std::string operatingSystem;
+    std::string processor;
+    int processorCount = 0;
+    int memoryMegabytes = 0;
+    /// Filled in by the back end, when there is one.
+    std::string graphicsDevice;
+};
+
+/// Facts about the running program, and its wishes to the platform.
+class Application {
+public:
+    static std::string ProductName() { return "Hollowmere"; }
+    static std::string Version();
+    static Platform GetPlatform();
+    static DeviceInfo& GetDeviceInfo();
+
+    /// Where saves and preferences live: `$XDG_DATA_HOME/hollowmere`, unless another folder has been set.
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    /// Frames a second; 0 or less follows the display.
+    static int TargetFrameRate() { return _targetFrameRate; }
+    static void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+
+    /// True between the frame loop's start and its shutdown.
+    static bool IsPlaying() { return _isPlaying; }
+    static bool IsFocused() { return _isFocused; }
+    static bool IsPaused() { return _isPaused; }
+
+    /// Ends the program after this frame.
+    static void Quit() { _isQuitRequested = true; }
+    static bool IsQuitRequested() { return _isQuitRequested; }
+
+private:
+    friend class FrameLoop;
+
+    static inline int _targetFrameRate = 0;
+    static inline bool _isPlaying = false;
+    static inline bool _isFocused = true;
+    static inline bool _isPaused = false;
+    static inline bool _isQuitRequested = false;
+};

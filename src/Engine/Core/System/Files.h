@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// Its message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+namespace Files {
+
+/// The bytes of a regular file. Throws `FileError`.
+std::string Read(const std::filesystem::path& path);
+
+/// The one way to write a file: a crash or a full disk leaves the old one whole. Creates the folders on the way.
+/// Throws `FileError`.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether anything is there. Never throws.
+bool Exists(const std::filesystem::path& path);
+
+} // namespace Files

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Texts by key that outlast the run, in one file of the data folder. A damaged file counts as empty.
+namespace Preferences {
+
+bool HasKey(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+/// Written at once. If that fails, it is logged and the value holds for this run only.
+void SetString(std::string_view key, std::string_view value);
+
+} // namespace Preferences

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Scene/Content/Resources.h"
+#include "Engine/Scene/SceneObject.h"
+
+/// One file on its way to becoming assets or a template. If its importer throws, all that it added is destroyed
+/// and the message is reported with the file's name.
+class Import {
+public:
+    struct Part {
+        std::string name;
+        Ref<Object> object;
+    };
+
+    Import(std::string contentPath, std::filesystem::path file);
+
+    const std::string& ContentPath() const { return _contentPath; }
+    const std::filesystem::path& File() const { return _file; }
+
+    /// The file's own asset, or with a name the one that "Path#name" means. `OnLoaded` follows after the import.
+    template <std::derived_from<Asset> T>
+    T& Add(std::string partName = {})
+    {
+        return static_cast<T&>(Add(TypeOf<T>(), std::move(partName)));
+    }
+
+    Asset& Add(const Type& type, std::string partName = {});
+
+    /// The root of the template that the file holds. Build on it with `SceneObject::Create` and `AddComponent`.
+    SceneObject& AddTemplate(const Type& transformKind = TypeOf<Transform>());
+
+    std::span<const Part> Parts() const { return _parts; }
+
+private:
+    std::string _contentPath;
+    std::filesystem::path _file;
+    std::vector<Part> _parts;
+};
+
+/// Teaches `Resources` a kind of file: `const Importer wavImporter(".wav", &ImportWav);` in a .cpp file.
+/// Files of several kinds may share a content path; the class asked for decides between them.
+struct Importer {
+    Importer(std::string extension, void (*import)(Import&));
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/Scene.h"
+
+#include <variant>
+
+/// A build index (a place in "Scenes.asset.json"), a content path, or the bare name of a listed scene.
+using SceneKey = std::variant<int, std::string>;
+
+enum class LoadMode { Single, Additive };
+
+/// Work on a scene that takes some frames. The engine fills it in.
+struct SceneOperation {
+    enum class Status { Pending, Succeeded, Failed };
+
+    /// A load that is ready but not yet activated stands at this progress.
+    static constexpr float ReadyProgress = 0.9f;
+
+    bool IsDone() const { return status != Status::Pending; }
+
+    Status status = Status::Pending;
+    float progress = 0;
+    /// While a caller holds this false, the load waits at `ReadyProgress`, and so does all that was asked after it.
+    bool allowActivation = true;
+    /// What a load has loaded.
+    Ref<Scene> scene;
+    Event<const SceneOperation&> Completed;
+};
+
+/// The loaded scenes. Operations are carried out in the order they were asked for, at the end of the frames, so an
+/// unload may be followed at once by a load of the same scene. One that fails logs an error and changes nothing.
+class Scenes {
+public:
+    using Operation = std::shared_ptr<SceneOperation>;
+
+    /// After the create and enable hooks of the scene's components, and before their start hooks.
+    static inline Event<Scene&, LoadMode> Loaded;
+
+    /// Loads inside the call; the scenes that a single load replaces stop at once and go at the end of the frame.
+    static Ref<Scene> Load(const SceneKey& key, LoadMode mode = LoadMode::Single);
+    static Operation LoadAsync(const SceneKey& key, LoadMode mode = LoadMode::Single);
+
+    /// Null, with an error logged, when no such scene is loaded.
+    static Operation UnloadAsync(const SceneKey& key);
+    static Operation UnloadAsync(Ref<Scene> scene);
+
+    /// Loads all that the scene refers to, so that loading the scene itself reads only its own file.
+    /// Addressable content is any scene named by its path, listed or not, served from the content folder.
+    static Operation PreloadAsync(const SceneKey& key);
+
+    /// The first loaded scene with that key that is not being unloaded.
+    static Ref<Scene> Find(const SceneKey& key);
+    /// In the order they were loaded, without the persistent one.
+    static std::vector<Ref<Scene>> All();
+    /// How many scenes have a build index.
+    static int ListedCount();
+
+    /// Where new root objects go. An empty scene when none is loaded.
+    static Scene& Active();
+    static void SetActive(Scene& scene);
+
+    /// Holds the objects that are kept across loads.
+    static Scene& Persistent();
+    /// Holds the templates. Nothing in it is ever active.
+    static Scene& Templates();
+
+private:
+    friend class FrameLoop;
+
+    static void AdvanceOperations();
+    static void DestroyAll();
+};
