@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Owner.h"
+
+#include <functional>
+#include <memory>
+
+namespace PlinkardFramework {
+
+/// One step of a `FrameworkSequence`. It does its work in `Execute` and calls `Continue` when that is done, often
+/// from a callback. A started sequence keeps its steps alive, so `Bind(this, ...)` is all that a waiting one needs.
+class FrameworkHandler : public Owner, public std::enable_shared_from_this<FrameworkHandler> {
+public:
+    virtual void Execute() = 0;
+
+    void SetNext(std::shared_ptr<FrameworkHandler> next) { _nextHandler = std::move(next); }
+
+    /// Ends this step and runs the next inside the call. Ignored after `Interrupt`.
+    void Continue();
+
+    /// Disables this step and stops its sequence.
+    void Interrupt();
+
+    void OnSequenceInterruptedInternal() { OnSequenceInterrupted(); }
+
+    /// Both are set by the sequence that linked this step last.
+    std::function<void(FrameworkHandler&, bool hasNext)> Ended;
+    std::function<void(FrameworkHandler&)> Interrupted;
+
+protected:
+    /// The sequence was interrupted at this step or an earlier one.
+    virtual void OnSequenceInterrupted() {}
+
+private:
+    std::shared_ptr<FrameworkHandler> _nextHandler;
+    bool _isDisabled = false;
+};
+
+} // namespace PlinkardFramework
