@@ -47,5 +47,6 @@ private:
 
     // A bare array, so that the table works before main and after it, whatever the order of statics.
     static Slot* _slots;
+    static Slot _emptySlot;
     OwnerId _ownerId;
 };

@@ -147,6 +147,8 @@ struct Type {
     };
 
     bool DerivesFrom(const Type& other) const;
+    /// False for references and containers of them, which mean nothing outside the run.
+    bool IsSaved() const { return kind != Kind::Reference && (!container.add || element->IsSaved()); }
     const Field* FindField(std::string_view fieldName) const;
     const Method* FindMethod(std::string_view methodName) const;
 

@@ -12,6 +12,9 @@ struct Pose {
 
 Object& Clone(const Object& original, Ref<Transform> parent, const Pose* worldPose);
 
+/// A copy under the same name that has had no hook yet.
+SceneObject& CloneDormant(const SceneObject& original, Scene& scene, Transform* parent);
+
 } // namespace Cloning
 
 /// Copies a scene object or template with all under it, a component with its whole object, or an asset.

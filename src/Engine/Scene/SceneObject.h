@@ -58,6 +58,7 @@ public:
     static SceneObject& CreateDormant(std::string name, Scene& scene, Transform* parent, const Type& transformKind);
     Component& AddDormant(const Type& type);
     void AddRequiredDormant(const Type& type);
+    void SetActiveDormant(bool active) { _isActiveSelf = active; }
     void Wake();
 
 private:

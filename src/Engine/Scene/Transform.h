@@ -93,6 +93,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Destruction;
+    friend class Scene;
 
     std::vector<Ref<Transform>>& Siblings() const;
     void Detach();

@@ -29,6 +29,12 @@ public:
     /// The root of the template that the file holds. Build on it with `SceneObject::Create` and `AddComponent`.
     SceneObject& AddTemplate(const Type& transformKind = TypeOf<Transform>());
 
+    /// Makes a root that was built in the templates' scene the file's template.
+    void SetTemplate(SceneObject& root) { _parts.push_back({{}, root}); }
+
+    /// The last part of the content path.
+    std::string Name() const { return _contentPath.substr(_contentPath.rfind('/') + 1); }
+
     std::span<const Part> Parts() const { return _parts; }
 
 private:

@@ -1,0 +1,184 @@
+#include "Engine/Reflection/JsonReader.h"
+
+#include "Engine/Reflection/Copy.h"
+#include "Engine/Reflection/Types.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Kind = Type::Kind;
+
+template <class T>
+void Store(void* value, T read)
+{
+    if (value)
+        *static_cast<T*>(value) = std::move(read);
+}
+
+std::int64_t ReadEnumerators(const Type& type, std::string_view names)
+{
+    const std::size_t bar = names.find('|');
+    const std::string_view name = names.substr(0, bar);
+    const auto found = std::ranges::find(type.enumerators, name, &Type::Enumerator::name);
+    if (found == type.enumerators.end())
+        throw std::invalid_argument(fmt::format("{} has no value \"{}\"", type.name, name));
+    return found->value | (bar == std::string_view::npos ? 0 : ReadEnumerators(type, names.substr(bar + 1)));
+}
+
+std::int64_t ReadInteger(const Type& type, const JsonValue& json)
+{
+    if (type.kind == Kind::Enum && json.is_string())
+        return ReadEnumerators(type, json.get_ref<const std::string&>());
+
+    JsonReader::Expect(json.is_number_integer(), "a whole number", json);
+    const bool fits = json.is_number_unsigned()
+                          ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(type.integer.max)
+                          : json.get<std::int64_t>() >= type.integer.min;
+    JsonReader::Expect(fits, "a number in range", json);
+    return json.get<std::int64_t>();
+}
+
+float ReadFloat(const JsonValue& json)
+{
+    // The shortest spelling of the largest float lies a little above it, and rounds down to it.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    constexpr double LargestSpelling = 3.4028235e38;
+    JsonReader::Expect(json.is_number(), "a number", json);
+    JsonReader::Expect(std::abs(json.get<double>()) <= LargestSpelling, "a number in range", json);
+    return static_cast<float>(std::clamp(json.get<double>(), -Largest, Largest));
+}
+
+/// Whether that kind of JSON could be a value of the type, which is how a record's shorthand is chosen.
+bool CouldHold(const Type& type, const JsonValue& json)
+{
+    switch (type.kind) {
+    case Kind::Bool: return json.is_boolean();
+    case Kind::Integer:
+    case Kind::Float:
+    case Kind::Double: return json.is_number();
+    case Kind::String:
+    case Kind::Enum:
+    case Kind::Reference: return json.is_string();
+    case Kind::List: return json.is_array();
+    default: return std::ranges::any_of(type.shorthands, [&](const auto& s) { return CouldHold(*s.form, json); });
+    }
+}
+
+} // namespace
+
+void JsonReader::Read(const Type& type, void* value, const JsonValue& json)
+{
+    switch (type.kind) {
+    case Kind::Bool: Expect(json.is_boolean(), "true or false", json); return Store(value, json.get<bool>());
+    case Kind::Integer:
+    case Kind::Enum:
+        if (const std::int64_t number = ReadInteger(type, json); value)
+            type.integer.set(value, number);
+        return;
+    case Kind::Float: return Store(value, ReadFloat(json));
+    case Kind::Double: Expect(json.is_number(), "a number", json); return Store(value, json.get<double>());
+    case Kind::String: Expect(json.is_string(), "a text", json); return Store(value, json.get<std::string>());
+    case Kind::Reference:
+        if (IsContent())
+            Store(value, json.is_null() ? OwnerId{} : _resolver(json, type.target).Id());
+        return;
+    case Kind::Record: return ReadRecord(type, value, json);
+    case Kind::List:
+    case Kind::Map:
+    case Kind::Optional: return ReadContainer(type, value, json);
+    case Kind::Polymorphic: return ReadPolymorphic(type, value, json);
+    }
+}
+
+void JsonReader::ReadFields(const Type& type, void* value, const JsonValue& json,
+                            std::initializer_list<std::string_view> otherMembers)
+{
+    Expect(json.is_object(), "an object", json);
+    for (const auto& [name, member] : json.get_ref<const JsonValue::object_t&>()) {
+        if (std::ranges::count(otherMembers, name) > 0)
+            continue;
+        const Field* field = type.FindField(name);
+        if (field && !field->isTransient && (IsContent() || field->type->IsSaved()))
+            ReadAt(_place.empty() ? name : "." + name, *field->type, value ? field->In(value) : nullptr, member);
+        else if (IsContent())
+            throw std::invalid_argument(fmt::format("{} has no field \"{}\"", type.name, name));
+    }
+}
+
+const Type& JsonReader::ReadClass(const Type& base, const JsonValue& json)
+{
+    Expect(json.is_object() && json.contains("type") && json["type"].is_string(), "an object with a \"type\"", json);
+    const auto& name = json["type"].get_ref<const std::string&>();
+    const Type* type = Types::Find(name);
+    if (!type)
+        throw std::invalid_argument(fmt::format("unknown type \"{}\"", name));
+    if (!type->DerivesFrom(base) || type->isAbstract)
+        throw std::invalid_argument(fmt::format("{} is not a kind of {} that can be created", name, base.name));
+    return *type;
+}
+
+void JsonReader::Expect(bool condition, std::string_view expected, const JsonValue& found)
+{
+    if (condition)
+        return;
+    const std::string shown = found.is_structured() ? fmt::format("an {}", found.type_name()) : ToJsonText(found);
+    throw std::invalid_argument(fmt::format("expected {}, found {:.60}", expected, shown));
+}
+
+void JsonReader::ReadAt(std::string_view step, const Type& type, void* value, const JsonValue& json)
+{
+    // A fault leaves the step on, so that the place is the fault's.
+    const std::size_t length = _place.size();
+    _place += step;
+    Read(type, value, json);
+    _place.resize(length);
+}
+
+void JsonReader::ReadRecord(const Type& type, void* value, const JsonValue& json)
+{
+    const auto shorthand = std::ranges::find_if(type.shorthands, [&](auto& s) { return CouldHold(*s.form, json); });
+    if (shorthand == type.shorthands.end()) {
+        ReadFields(type, value, json);
+    } else {
+        const Value form = shorthand->form->NewValue();
+        Read(*form.type, form.data.get(), json);
+        const Value spare = value ? Value{} : type.NewValue();
+        shorthand->convert(value ? value : spare.data.get(), form.data.get());
+    }
+    if (value && IsContent())
+        type.Check(value);
+}
+
+void JsonReader::ReadContainer(const Type& type, void* value, const JsonValue& json)
+{
+    Expect(type.kind != Kind::List || json.is_array(), "a list", json);
+    Expect(type.kind != Kind::Map || json.is_object(), "an object", json);
+    if (value)
+        type.container.clear(value);
+
+    const auto add = [&](std::string_view key) { return value ? type.container.add(value, key) : nullptr; };
+    if (type.kind != Kind::Optional) {
+        for (const auto& item : json.items())
+            ReadAt("[" + item.key() + "]", *type.element, add(item.key()), item.value());
+    } else if (!json.is_null()) {
+        Read(*type.element, add({}), json);
+    }
+}
+
+void JsonReader::ReadPolymorphic(const Type& type, void* value, const JsonValue& json)
+{
+    Value record;
+    if (!json.is_null()) {
+        record = ReadClass(*type.element, json).NewValue();
+        ReadFields(*record.type, record.data.get(), json, {"type"});
+        if (IsContent())
+            record.type->Check(record.data.get());
+    }
+    if (value)
+        SetPolymorphic(type, value, record);
+}

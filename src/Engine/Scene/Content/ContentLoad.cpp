@@ -1,0 +1,96 @@
+#include "Engine/Scene/Content/ContentLoad.h"
+
+#include "Engine/Scene/Internal/AssetStore.h"
+#include "Engine/Scene/Internal/Destruction.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace {
+
+struct Load {
+    std::vector<Ref<Object>> created;
+    std::vector<std::pair<Ref<Object>, std::string>> checks;
+    std::map<std::string, std::shared_ptr<void>> kept;
+};
+
+std::optional<Load> load;
+
+void RunChecks()
+{
+    // Last first, so that a fault is reported at the override and not at what it overrides.
+    while (!load->checks.empty()) {
+        const auto [object, place] = std::move(load->checks.back());
+        load->checks.pop_back();
+        try {
+            if (object)
+                object->GetType().Check(InstanceOf(*object));
+        } catch (const std::exception& fault) {
+            throw ContentError(fmt::format("{}: {}", place, fault.what()));
+        }
+    }
+}
+
+void UndoFrom(std::size_t first)
+{
+    for (; load->created.size() > first; load->created.pop_back()) {
+        if (Object* object = load->created.back().Get())
+            Destruction::Free(*object);
+    }
+}
+
+} // namespace
+
+namespace ContentLoad {
+
+void Run(const Action& read)
+{
+    const bool isOutermost = !load;
+    if (isOutermost)
+        load.emplace();
+
+    const std::size_t first = load->created.size();
+    try {
+        read();
+        if (isOutermost)
+            RunChecks();
+    } catch (...) {
+        UndoFrom(first);
+        if (isOutermost)
+            load.reset();
+        throw;
+    }
+    if (!isOutermost)
+        return;
+
+    // Last first, since what a file refers to is created after it.
+    const std::vector<Ref<Object>> created = std::move(load->created);
+    load.reset();
+    for (auto object = created.rbegin(); object != created.rend(); ++object) {
+        if (const Ref<Asset> asset = object->As<Asset>())
+            AssetStore::NotifyLoaded(*asset);
+    }
+}
+
+void Track(Object& object)
+{
+    load.value().created.emplace_back(object);
+}
+
+void CheckLater(Object& object, std::string place)
+{
+    load.value().checks.emplace_back(object, std::move(place));
+}
+
+std::shared_ptr<void> Kept(const std::string& key)
+{
+    return load.value().kept[key];
+}
+
+void Keep(const std::string& key, std::shared_ptr<void> thing)
+{
+    load.value().kept[key] = std::move(thing);
+}
+
+} // namespace ContentLoad

@@ -1,0 +1,187 @@
+#include "Engine/Scene/Content/TreeReader.h"
+
+#include "Engine/Scene/Content/ContentFiles.h"
+#include "Engine/Scene/Content/ContentLoad.h"
+#include "Engine/Scene/Content/FieldReader.h"
+#include "Engine/Scene/Instantiate.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+/// "Light#2": the second light.
+struct ComponentKey {
+    const Type* type = nullptr;
+    int ordinal = 1;
+};
+
+ComponentKey ReadKey(std::string_view key, const ContentNode& node)
+{
+    const std::string_view className = key.substr(0, key.find('#'));
+    ComponentKey result{Types::Find(className)};
+    if (!result.type)
+        node.Fail(fmt::format("unknown type \"{}\"", className));
+    if (className != key) {
+        const char* end = key.data() + key.size();
+        if (std::from_chars(key.data() + className.size() + 1, end, result.ordinal).ptr != end || result.ordinal < 1)
+            node.Fail("expected a number from 1 after the \"#\"");
+    }
+    return result;
+}
+
+/// The subclass of `Transform` that a component is or needs, if any.
+const Type* TransformKindFor(const Type& type, int depth = 0)
+{
+    constexpr int MaxDepth = 8; // components may require each other
+    if (type.DerivesFrom(TypeOf<Transform>()))
+        return type.Is<Transform>() ? nullptr : &type;
+    for (const auto required : type.requiredComponents) {
+        if (const Type* kind = depth < MaxDepth ? TransformKindFor(required(), depth + 1) : nullptr)
+            return kind;
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, ContentNode>> ComponentsOf(const ContentNode& node)
+{
+    const auto components = node.Member("components");
+    return components ? components->Members() : decltype(components->Members())();
+}
+
+Component& FindOrAdd(SceneObject& object, ComponentKey key)
+{
+    if (object.GetTransform().GetType().DerivesFrom(*key.type) && key.ordinal == 1)
+        return object.GetTransform();
+    int count = 0;
+    for (const auto& component : object.Components()) {
+        if (&component->GetType() == key.type && ++count == key.ordinal)
+            return *component;
+    }
+    if (key.ordinal != count + 1)
+        throw std::invalid_argument(fmt::format("there is no {} number {}", key.type->name, key.ordinal - 1));
+    return object.AddDormant(*key.type);
+}
+
+} // namespace
+
+SceneObject& TreeReader::BuildTemplate(const ContentNode& node, const std::string& name)
+{
+    return BuildFile(node, {{}, name});
+}
+
+void TreeReader::BuildSceneRoot(const ContentNode& node)
+{
+    Apply(Create(node, {}), node, {});
+}
+
+void TreeReader::AddRequiredComponents()
+{
+    // Only now, since a subclass written further down may be what satisfies a requirement.
+    for (const PendingFields& pending : _pending) {
+        Component& component = *pending.component;
+        pending.node.Guard([&] { component.GetSceneObject().AddRequiredDormant(component.GetType()); });
+    }
+}
+
+void TreeReader::ReadFields()
+{
+    AddRequiredComponents();
+    for (const PendingFields& pending : _pending)
+        ReadContentFields(*pending.component, pending.node, pending.fileRoot);
+}
+
+SceneObject& TreeReader::BuildFile(const ContentNode& node, const Site& site)
+{
+    _nesting.push_back(node.File());
+    SceneObject& root = Create(node, site);
+    Apply(root, node, root.GetTransform());
+    _nesting.pop_back();
+    return root;
+}
+
+SceneObject& TreeReader::Create(const ContentNode& node, Site site)
+{
+    for (const auto& [key, fields] : ComponentsOf(node)) {
+        if (!site.transformKind)
+            site.transformKind = TransformKindFor(*ReadKey(key, fields).type);
+    }
+
+    const auto nested = node.Member("template");
+    const Type& transformKind = site.transformKind ? *site.transformKind : TypeOf<Transform>();
+    SceneObject& object = nested ? CreateFromTemplate(*nested, site)
+                                 : Own(SceneObject::CreateDormant({}, _scene, site.parent.Get(), transformKind));
+    if (const auto name = node.Member("name"))
+        object.SetName(name->As<std::string>());
+    else if (!site.name.empty())
+        object.SetName(site.name);
+    return object;
+}
+
+SceneObject& TreeReader::CreateFromTemplate(const ContentNode& reference, Site site)
+{
+    const auto path = reference.As<std::string>();
+    const std::string file = path + ContentFiles::TemplateExtension;
+    if (std::ranges::count(_nesting, file) > 0)
+        reference.Fail(fmt::format("the template {} contains itself", path));
+
+    // A template is built afresh from its file, since the loaded one may be waiting for its own fields.
+    if (!Resources::FindFile(file).empty()) {
+        site.name = path.substr(path.rfind('/') + 1);
+        return BuildFile(ContentNode::Open(file), site);
+    }
+    Ref<SceneObject> model;
+    reference.Guard([&] { model = Resources::Require<SceneObject>(path); });
+    return Own(Cloning::CloneDormant(*model, _scene, site.parent.Get()));
+}
+
+SceneObject& TreeReader::Own(SceneObject& object)
+{
+    if (!object.GetTransform().Parent())
+        ContentLoad::Track(object);
+    return object;
+}
+
+void TreeReader::Apply(SceneObject& object, const ContentNode& node, Ref<Transform> fileRoot)
+{
+    node.AllowOnly({"name", "active", "layer", "tag", "template", "components", "children"});
+    if (const auto active = node.Member("active"))
+        object.SetActiveDormant(active->As<bool>());
+    if (const auto tag = node.Member("tag"))
+        object.SetTag(tag->As<std::string>());
+    if (const auto layer = node.Member("layer"))
+        layer->Guard([&, number = layer->As<int>()] { object.SetLayer(number); });
+
+    for (const auto& member : ComponentsOf(node)) {
+        const ContentNode& fields = member.second;
+        const ComponentKey key = ReadKey(member.first, fields);
+        fields.Guard([&] { _pending.push_back({FindOrAdd(object, key), fields, fileRoot}); });
+    }
+    if (const auto children = node.Member("children"))
+        ApplyChildren(object, *children, fileRoot);
+}
+
+void TreeReader::ApplyChildren(SceneObject& object, const ContentNode& list, Ref<Transform> fileRoot)
+{
+    Transform& transform = object.GetTransform();
+    const int nestedCount = transform.ChildCount();
+
+    for (const ContentNode& node : list.Items()) {
+        const auto nameNode = node.Member("name");
+        const std::string name = nameNode ? nameNode->As<std::string>() : "";
+        const bool isPath = name.find('/') != std::string::npos;
+        const Ref<Transform> found = name.empty() ? nullptr : transform.Find(name);
+
+        // Two children of one list may share a name; only what came with a nested template is overridden.
+        if (!isPath && (!found || found->SiblingIndex() >= nestedCount))
+            Apply(Create(node, {transform}), node, fileRoot);
+        else if (!found)
+            node.Fail(fmt::format("there is no object at \"{}\"", name));
+        else if (node.Member("template"))
+            node.Fail("an object that comes with a nested template cannot be given another");
+        else
+            Apply(found->GetSceneObject(), node, fileRoot);
+    }
+}

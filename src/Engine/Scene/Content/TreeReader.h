@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Scene/Content/ContentNode.h"
+#include "Engine/Scene/Scene.h"
+
+/// Builds the dormant objects of one template or scene file, in two passes: first every object and component, and
+/// then their fields, so that a reference may point anywhere in the file.
+class TreeReader {
+public:
+    explicit TreeReader(Scene& scene) : _scene(scene) {}
+
+    SceneObject& BuildTemplate(const ContentNode& node, const std::string& name);
+    void BuildSceneRoot(const ContentNode& node);
+
+    /// The second pass.
+    void ReadFields();
+
+private:
+    struct PendingFields {
+        Ref<Component> component;
+        ContentNode node;
+        Ref<Transform> fileRoot;
+    };
+
+    /// Where a new object goes, and what is settled about it before its node is read.
+    struct Site {
+        Ref<Transform> parent;
+        std::string name;
+        const Type* transformKind = nullptr;
+    };
+
+    SceneObject& BuildFile(const ContentNode& node, const Site& site);
+    SceneObject& Create(const ContentNode& node, Site site);
+    SceneObject& CreateFromTemplate(const ContentNode& reference, Site site);
+    SceneObject& Own(SceneObject& object);
+    void AddRequiredComponents();
+
+    void Apply(SceneObject& object, const ContentNode& node, Ref<Transform> fileRoot);
+    void ApplyChildren(SceneObject& object, const ContentNode& list, Ref<Transform> fileRoot);
+
+    Scene& _scene;
+    /// The template files being built, outermost first.
+    std::vector<std::string> _nesting;
+    std::vector<PendingFields> _pending;
+};

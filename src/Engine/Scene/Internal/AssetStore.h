@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Scene/Asset.h"
+
+/// The owner of every asset.
+class AssetStore {
+public:
+    /// A new asset that has yet to get its fields and then `NotifyLoaded`.
+    static Asset& Add(const Type& type, std::string name, std::string contentPath = {});
+    static void NotifyLoaded(Asset& asset);
+
+    static void Free(Asset& asset);
+    static void FreeAll();
+};

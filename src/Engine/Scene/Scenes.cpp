@@ -1,0 +1,277 @@
+#include "Engine/Scene/Scenes.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Content/ContentFiles.h"
+#include "Engine/Scene/Content/Resources.h"
+#include "Engine/Scene/Content/SceneList.h"
+#include "Engine/Scene/Internal/Destruction.h"
+#include "Engine/Scene/Internal/Lifecycle.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+using Status = SceneOperation::Status;
+
+/// An operation that waits its turn. `advance` is called once a frame until it gives an outcome.
+struct Request {
+    Scenes::Operation operation;
+    std::function<Status(SceneOperation&)> advance;
+};
+
+std::vector<std::unique_ptr<Scene>> loaded;
+/// No longer loaded, and destroyed at the end of the frame.
+std::vector<std::unique_ptr<Scene>> retired;
+std::vector<Ref<Scene>> unloading;
+std::deque<Request> requests;
+Ref<Scene> active;
+
+std::string ToText(const SceneKey& key)
+{
+    return key.index() == 0 ? fmt::format("with build index {}", std::get<int>(key)) : std::get<std::string>(key);
+}
+
+bool Matches(const Scene& scene, const SceneKey& key)
+{
+    if (const int* index = std::get_if<int>(&key))
+        return *index >= 0 && scene.BuildIndex() == *index;
+    return scene.Path() == std::get<std::string>(key) || scene.Name() == std::get<std::string>(key);
+}
+
+std::unique_ptr<Scene> NewScene(const SceneKey& key)
+{
+    const auto paths = SceneList::Paths();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (auto scene = std::make_unique<Scene>(paths[i], static_cast<int>(i)); Matches(*scene, key))
+            return scene;
+    }
+    if (key.index() == 0)
+        throw ContentError(fmt::format("There is no scene {}", ToText(key)));
+    return std::make_unique<Scene>(std::get<std::string>(key));
+}
+
+/// The scene with its objects still dormant, or null with an error logged.
+std::unique_ptr<Scene> Read(const SceneKey& key)
+{
+    try {
+        std::unique_ptr<Scene> scene = NewScene(key);
+        ContentFiles::ReadScene(*scene);
+        return scene;
+    } catch (const ContentError& error) {
+        Log::Write(LogType::Error, error.what());
+        return nullptr;
+    }
+}
+
+void Retire(const Scene& scene)
+{
+    const auto place = std::ranges::find(loaded, &scene, &std::unique_ptr<Scene>::get);
+    if (place == loaded.end())
+        return;
+    if (active == &scene)
+        active = {};
+    retired.push_back(std::move(*place));
+    loaded.erase(place);
+}
+
+void RetireAll()
+{
+    while (!loaded.empty())
+        Retire(*loaded.front());
+}
+
+void Empty(const Scene& scene)
+{
+    // A destroy hook may put something new into it.
+    while (!scene.Roots().empty()) {
+        for (const Ref<Transform>& root : scene.Roots())
+            Destroy(root->GetSceneObject());
+        Destruction::Flush();
+    }
+}
+
+void DestroyRetired()
+{
+    while (!retired.empty()) {
+        for (const auto& scene : std::exchange(retired, {}))
+            Empty(*scene);
+    }
+    std::erase(unloading, nullptr);
+}
+
+Scene& Activate(std::unique_ptr<Scene> read, LoadMode mode)
+{
+    Scene& scene = *loaded.emplace_back(std::move(read));
+    if (mode == LoadMode::Single)
+        active = scene;
+    Lifecycle::Refresh(scene.Roots());
+    Log::Guard(nullptr, [&] { Scenes::Loaded.Raise(scene, mode); });
+    return scene;
+}
+
+Scenes::Operation Enqueue(std::function<Status(SceneOperation&)> advance)
+{
+    return requests.emplace_back(Request{std::make_shared<SceneOperation>(), std::move(advance)}).operation;
+}
+
+/// The scene of the load at the head of the queue, from when it is read until it is activated.
+std::unique_ptr<Scene> ready;
+
+Status AdvanceLoad(SceneOperation& operation, const SceneKey& key, LoadMode mode)
+{
+    if (!ready) {
+        ready = Read(key);
+        operation.progress = SceneOperation::ReadyProgress;
+        return ready ? Status::Pending : Status::Failed;
+    }
+    if (!operation.allowActivation)
+        return Status::Pending;
+
+    if (mode == LoadMode::Single) {
+        RetireAll();
+        DestroyRetired();
+    }
+    operation.scene = Activate(std::move(ready), mode);
+    return Status::Succeeded;
+}
+
+} // namespace
+
+Ref<Scene> Scenes::Load(const SceneKey& key, LoadMode mode)
+{
+    std::unique_ptr<Scene> scene = Read(key);
+    if (!scene)
+        return {};
+    if (mode == LoadMode::Single) {
+        const std::vector<Ref<Scene>> replaced = All();
+        RetireAll();
+        for (const Ref<Scene>& old : replaced) {
+            for (const Ref<Transform>& root : std::vector(old->Roots()))
+                root->GetSceneObject().SetActive(false);
+        }
+    }
+    return Activate(std::move(scene), mode);
+}
+
+Scenes::Operation Scenes::LoadAsync(const SceneKey& key, LoadMode mode)
+{
+    return Enqueue([key, mode](SceneOperation& operation) { return AdvanceLoad(operation, key, mode); });
+}
+
+Scenes::Operation Scenes::UnloadAsync(const SceneKey& key)
+{
+    if (const Ref<Scene> scene = Find(key))
+        return UnloadAsync(scene);
+    Log::Error("The scene {} cannot be unloaded: it is not loaded", ToText(key));
+    return nullptr;
+}
+
+Scenes::Operation Scenes::UnloadAsync(Ref<Scene> scene)
+{
+    if (!scene || std::ranges::count(All(), scene) == 0) {
+        Log::Error("A scene that is not loaded cannot be unloaded");
+        return nullptr;
+    }
+    unloading.push_back(scene);
+    return Enqueue([scene](SceneOperation&) {
+        if (scene)
+            Retire(*scene);
+        DestroyRetired();
+        return Status::Succeeded;
+    });
+}
+
+Scenes::Operation Scenes::PreloadAsync(const SceneKey& key)
+{
+    return Enqueue([key](SceneOperation&) {
+        const std::unique_ptr<Scene> scene = Read(key);
+        if (scene)
+            Empty(*scene);
+        return scene ? Status::Succeeded : Status::Failed;
+    });
+}
+
+Ref<Scene> Scenes::Find(const SceneKey& key)
+{
+    for (const auto& scene : loaded) {
+        if (Matches(*scene, key) && std::ranges::count(unloading, Ref(*scene)) == 0)
+            return *scene;
+    }
+    return {};
+}
+
+std::vector<Ref<Scene>> Scenes::All()
+{
+    std::vector<Ref<Scene>> all;
+    for (const auto& scene : loaded)
+        all.emplace_back(*scene);
+    return all;
+}
+
+int Scenes::ListedCount()
+{
+    return static_cast<int>(SceneList::Paths().size());
+}
+
+Scene& Scenes::Active()
+{
+    if (loaded.empty())
+        loaded.push_back(std::make_unique<Scene>("Untitled"));
+    if (!active)
+        active = *loaded.front();
+    return *active;
+}
+
+void Scenes::SetActive(Scene& scene)
+{
+    active = scene;
+}
+
+Scene& Scenes::Persistent()
+{
+    static Scene scene("Persistent");
+    return scene;
+}
+
+Scene& Scenes::Templates()
+{
+    static Scene scene("Templates");
+    return scene;
+}
+
+void Scenes::AdvanceOperations()
+{
+    DestroyRetired();
+    if (requests.empty())
+        return;
+
+    // Hooks may ask for more, but a deque keeps its front in place.
+    const Operation operation = requests.front().operation;
+    Status status = Status::Failed;
+    Log::Guard(nullptr, [&] { status = requests.front().advance(*operation); });
+    if (status == Status::Pending)
+        return;
+
+    requests.pop_front();
+    operation->status = status;
+    operation->progress = 1;
+    Log::Guard(nullptr, [&] { operation->Completed.Raise(*operation); });
+}
+
+void Scenes::DestroyAll()
+{
+    if (ready)
+        retired.push_back(std::move(ready));
+
+    // The persistent services outlast the scenes that use them, and a destroy hook may bring either back.
+    do {
+        RetireAll();
+        DestroyRetired();
+        Empty(Persistent());
+    } while (!loaded.empty());
+
+    Destruction::Flush();
+    Empty(Templates());
+    requests.clear();
+}
