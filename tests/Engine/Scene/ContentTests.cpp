@@ -1,0 +1,164 @@
+#include "support/Test.h"
+
+#include "Engine/Reflection/EventList.h"
+
+namespace {
+
+class Gate;
+
+enum class Keyhole { NONE = 0, IRON = 1, BONE = 2 };
+
+struct Hinge {
+    virtual ~Hinge() = default;
+};
+
+struct SpringHinge : Hinge {
+    Ref<Transform> post;
+
+    static void Describe(TypeBuilder<SpringHinge>& type)
+    {
+        type.Base<Hinge>();
+        type.Field("post", &SpringHinge::post);
+    }
+};
+
+struct GateStyle : Asset {
+    Color color;
+    float weight = 1;
+    Ref<Gate> sample;
+
+    static void Describe(TypeBuilder<GateStyle>& type)
+    {
+        type.Field("color", &GateStyle::color);
+        type.Field("weight", &GateStyle::weight);
+        type.Field("sample", &GateStyle::sample);
+        type.Check(&GateStyle::CheckWeight);
+    }
+
+    void CheckWeight() const
+    {
+        if (weight <= 0)
+            throw std::invalid_argument("a gate weighs something");
+    }
+};
+
+class Gate : public Component {
+public:
+    static void Describe(TypeBuilder<Gate>& type)
+    {
+        type.Field("angle", &Gate::angle);
+        type.Field("keyhole", &Gate::keyhole);
+        type.Field("style", &Gate::style);
+        type.Field("bars", &Gate::bars);
+        type.Field("hinge", &Gate::hinge);
+        type.Field("opened", &Gate::opened);
+        type.Method("Open", &Gate::Open).Parameter("degrees", Value::Of(90.0f));
+    }
+
+    void Open(float degrees) { angle = degrees; }
+
+    float angle = 0;
+    Keyhole keyhole = Keyhole::NONE;
+    Ref<GateStyle> style;
+    std::vector<Ref<Transform>> bars;
+    std::shared_ptr<Hinge> hinge;
+    EventList opened;
+};
+
+REGISTER_TYPE(SpringHinge);
+REGISTER_TYPE(GateStyle);
+REGISTER_TYPE(Gate);
+
+void WriteGate()
+{
+    WriteContent("Iron.asset.json", R"({"type": "GateStyle", "color": "#FF000080", "weight": 5, "sample": "Gate"})");
+    WriteContent("Gate.template.json", R"({
+        "components": {"Gate": {"angle": 10, "keyhole": "IRON|BONE", "style": "Iron", "bars": ["./Post/Bar", "/"],
+                                "hinge": {"type": "SpringHinge", "post": "./Post"},
+                                "opened": [{"target": ".#Gate", "method": "Open"},
+                                           {"target": "./Post", "method": "SetActive", "argument": "false"}]}},
+        "children": [{"name": "Post", "children": [{"name": "Bar"}]}]})");
+}
+
+TEST(Content, ACloneHasItsOwnInnerReferencesAndSharesTheOuterOnes)
+{
+    WriteGate();
+    const Ref<Gate> original = Resources::Require<Gate>("Gate");
+    const Ref<Gate> gate = Instantiate(original);
+    Transform& root = gate->GetTransform();
+
+    EXPECT_EQ(gate->Name(), "Gate(Clone)");
+    EXPECT_EQ(gate->keyhole, Keyhole{3});
+    EXPECT_THAT(gate->bars, testing::ElementsAre(root.Find("Post/Bar"), Ref(root)));
+    EXPECT_EQ(dynamic_cast<SpringHinge&>(*gate->hinge).post, root.Find("Post"));
+    EXPECT_EQ(gate->style, Resources::Require<GateStyle>("Iron"));
+    EXPECT_EQ(gate->style->sample, original);
+
+    gate->opened.Invoke();
+    EXPECT_EQ(gate->angle, 90);
+    EXPECT_FALSE(root.Find("Post")->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(original->angle, 10);
+    EXPECT_FALSE(original->IsActiveAndEnabled());
+
+    EXPECT_EQ(Instantiate(gate, root.Find("Post"))->GetComponentsInChildren<Transform>(Inactive::Include).size(), 3u);
+}
+
+TEST(Content, ANestedTemplateOrABaseAssetKeepsWhatIsNotOverridden)
+{
+    WriteGate();
+    WriteContent("Light.asset.json", R"({"basedOn": "Iron", "weight": 2})");
+    Transform& yard = Spawn(R"({"children": [
+        {"template": "Gate", "components": {"Gate": {"style": "Light"}}},
+        {"name": "Back", "template": "Gate",
+         "components": {"Gate": {"bars": ["/Gate/Post"], "style": {"basedOn": "Light", "color": [0, 0, 1]}}},
+         "children": [{"name": "Post/Bar", "tag": "Rusty", "children": [{"name": "Crow"}]}]}]})")
+                          ->GetTransform();
+    const Ref<Gate> front = yard.Find("Gate")->GetComponent<Gate>();
+    const Ref<Gate> back = yard.Find("Back")->GetComponent<Gate>();
+
+    EXPECT_EQ(front->angle, 10);
+    EXPECT_EQ(front->bars.at(1), yard.Find("Gate"));
+    EXPECT_EQ(front->style->color.ToHexRgba(), "FF000080");
+    EXPECT_THAT(back->bars, testing::ElementsAre(yard.Find("Gate/Post")));
+    EXPECT_EQ(back->style->weight, 2);
+    EXPECT_EQ(back->style->color, Color::Blue);
+    EXPECT_EQ(yard.Find("Back/Post/Bar/Crow")->Parent()->GetSceneObject().Tag(), "Rusty");
+}
+
+TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
+{
+    WriteContent("Loop.template.json", R"({"children": [{"template": "Bad"}]})");
+    WriteContent("Weightless.asset.json", R"({"type": "GateStyle", "weight": 0, "sample": "Bad"})");
+    WriteContent("Circular.asset.json", R"({"basedOn": "Circular"})");
+    const auto withGate = [](std::string_view fields) {
+        return fmt::format(R"({{"children": [{{"name": "A", "components": {{"Gate": {{{}}}}}}}]}})", fields);
+    };
+    const std::string gate = "Bad.template.json: children[A].components.Gate";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"components": {"Gait": {}}})", "Bad.template.json: components.Gait: unknown type"},
+        {R"({"components": {"GateStyle": {}}})", "components.GateStyle: GateStyle is not a component"},
+        {R"({"layer": 40})", "Bad.template.json: layer: layer 40"},
+        {R"({"children": [)", "Bad.template.json: parse error at line 1"},
+        {std::string(100'000, '['), "Bad.template.json: nested more than"},
+        {R"({"template": "Loop"})", "Loop.template.json: children[0].template: the template Bad contains itself"},
+        {R"({"template": "Nowhere"})", "Bad.template.json: template: there is no SceneObject"},
+        {withGate(R"("angel": 1)"), gate + ": Gate has no field \"angel\""},
+        {withGate(R"("angle": "wide")"), gate + ".angle: expected a number"},
+        {withGate(R"("keyhole": "GOLD")"), gate + ".keyhole: Keyhole has no value"},
+        {withGate(R"("bars": [".", "./Bar"])"), gate + ".bars[1]: there is no object at"},
+        {withGate(R"("style": "Gold")"), gate + ".style: there is no GateStyle at \"Gold\""},
+        {withGate(R"("style": "Circular")"), "Circular.asset.json is based on itself"},
+        {withGate(R"("style": "Weightless")"), "Weightless.asset.json: a gate weighs something"},
+        {withGate(R"("hinge": {"type": "Gate"})"), gate + ".hinge: Gate is not a kind of Hinge"},
+        {withGate(R"("opened": [{"target": ".", "method": "Shut"}])"), gate + ".opened[0]: SceneObject has no method"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteContent("Bad.template.json", text);
+        ExpectLog(message);
+        EXPECT_FALSE(Resources::Load<SceneObject>("Bad")) << message;
+        EXPECT_TRUE(Scenes::Templates().Roots().empty()) << message;
+    }
+    EXPECT_FALSE(Resources::Load<GateStyle>("Absent"));
+}
+
+} // namespace
