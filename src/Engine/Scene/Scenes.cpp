@@ -162,14 +162,15 @@ Scenes::Operation Scenes::LoadAsync(const SceneKey& key, LoadMode mode)
 Scenes::Operation Scenes::UnloadAsync(const SceneKey& key)
 {
     if (const Ref<Scene> scene = Find(key))
-        return UnloadAsync(scene);
+        return UnloadAsync(*scene);
     Log::Error("The scene {} cannot be unloaded: it is not loaded", ToText(key));
     return nullptr;
 }
 
-Scenes::Operation Scenes::UnloadAsync(Ref<Scene> scene)
+Scenes::Operation Scenes::UnloadAsync(Scene& leaving)
 {
-    if (!scene || std::ranges::count(All(), scene) == 0) {
+    const Ref<Scene> scene = leaving;
+    if (std::ranges::count(All(), scene) == 0) {
         Log::Error("A scene that is not loaded cannot be unloaded");
         return nullptr;
     }

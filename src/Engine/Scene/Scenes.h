@@ -43,7 +43,7 @@ public:
 
     /// Null, with an error logged, when no such scene is loaded.
     static Operation UnloadAsync(const SceneKey& key);
-    static Operation UnloadAsync(Ref<Scene> scene);
+    static Operation UnloadAsync(Scene& scene);
 
     /// Loads all that the scene refers to, so that loading the scene itself reads only its own file.
     /// Addressable content is any scene named by its path, listed or not, served from the content folder.

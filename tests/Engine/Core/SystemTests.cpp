@@ -76,7 +76,7 @@ TEST(Rotation, YawTurnsClockwiseFromAboveAndEulerAnglesComeBack)
     EXPECT_THAT(LookRotation({1, -1, 0}), IsNear(FromEuler({45, 90, 0})));
     EXPECT_THAT(LookRotation(Axis::Up) * Axis::Forward, IsNear(Axis::Up));
     EXPECT_FLOAT_EQ(SignedAngle(Axis::Forward, Axis::Right, Axis::Up), 90);
-    for (const Vec3 angles : {Vec3(0), Vec3(10, 200, 30), Vec3(300, 20, 350), Vec3(90, 40, 0)})
+    for (const Vec3& angles : {Vec3(0), Vec3(10, 200, 30), Vec3(300, 20, 350), Vec3(90, 40, 0)})
         EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles, 0.01f));
 }
 
