@@ -128,7 +128,7 @@ TEST(Content, ANestedTemplateOrABaseAssetKeepsWhatIsNotOverridden)
 TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
 {
     WriteContent("Loop.template.json", R"({"children": [{"template": "Bad"}]})");
-    WriteContent("Weightless.asset.json", R"({"type": "GateStyle", "weight": 0, "sample": "Bad"})");
+    WriteContent("Weightless.asset.json", R"({"type": "GateStyle", "weight": 0})");
     WriteContent("Circular.asset.json", R"({"basedOn": "Circular"})");
     const auto withGate = [](std::string_view fields) {
         return fmt::format(R"({{"children": [{{"name": "A", "components": {{"Gate": {{{}}}}}}}]}})", fields);

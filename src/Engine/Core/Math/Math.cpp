@@ -22,7 +22,7 @@ T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime)
     const T travel = (velocity + frequency * offset) * deltaTime;
     velocity = (velocity - frequency * travel) * decay;
     const T remaining = (offset + travel) * decay;
-    if (glm::dot(offset, remaining) < 0) {
+    if (glm::dot(offset, remaining) <= 0) {
         velocity = T(0);
         return target;
     }
