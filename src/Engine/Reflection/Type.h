@@ -85,12 +85,14 @@ struct Method {
 /// Recognises the objects of one class and its subclasses, without needing the class's description.
 struct ClassFilter {
     const std::type_info* info = nullptr;
-    bool (*matches)(const Object&) = nullptr;
+    const void* (*cast)(const Object*) = nullptr;
+
+    bool Matches(const Object& object) const { return cast(&object) != nullptr; }
 
     template <class T>
     static constexpr ClassFilter Of()
     {
-        return {&typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+        return {&typeid(T), [](const Object* object) -> const void* { return dynamic_cast<const T*>(object); }};
     }
 };
 

@@ -10,7 +10,7 @@ template <class Visit>
 bool Walk(const SceneObject& object, Reach reach, Inactive inactive, ClassFilter filter, const Visit& visit)
 {
     for (const auto& component : object.Components()) {
-        if (filter.matches(*component) && visit(*component))
+        if (filter.Matches(*component) && visit(*component))
             return true;
     }
 

@@ -38,7 +38,7 @@ void ReadScene(Scene& scene)
 
 Object* Choose(Object& object, ClassFilter filter)
 {
-    if (filter.matches(object))
+    if (filter.Matches(object))
         return &object;
     const auto* sceneObject = dynamic_cast<SceneObject*>(&object);
     return sceneObject ? ComponentSearch::First(*sceneObject, ComponentSearch::Reach::Own, Inactive::Include, filter)

@@ -65,7 +65,7 @@ Object* ChooseByClass(const SceneObject& object, std::string_view className, Cla
 {
     const Type* type = Types::Find(className);
     for (const auto& component : object.Components()) {
-        if (type && component->GetType().DerivesFrom(*type) && filter.matches(*component))
+        if (type && component->GetType().DerivesFrom(*type) && filter.Matches(*component))
             return component.get();
     }
     return nullptr;
@@ -91,7 +91,7 @@ Object& Resolve(const Object& holder, Ref<Transform> fileRoot, const ContentNode
 {
     if (reference.Json().is_object()) {
         Asset& asset = AssetInPlace(reference);
-        if (!filter.matches(asset))
+        if (!filter.Matches(asset))
             throw std::invalid_argument(fmt::format("{} is not a {}", asset.Name(), ShortTypeName(*filter.info)));
         return asset;
     }
