@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace {
 
@@ -49,6 +50,22 @@ void Components(benchmark::State& state)
     const float distance = static_cast<float>(scene.Measure()) * BenchFrameTime;
     const auto hasArrived = [&](auto drifter) { return drifter->GetTransform().Position().z > distance * 0.99f; };
     scene.Require(std::ranges::all_of(drifters, hasArrived), "An object missed its updates");
+}
+
+void PositionTweens(benchmark::State& state)
+{
+    constexpr float Duration = 1e4f;
+    BenchScene scene(state);
+    std::vector<Ref<Transform>> targets(ObjectCount);
+    for (Ref<Transform>& target : targets) {
+        target = SceneObject::Create("Target")->GetTransform();
+        Tweens::Move(target, Axis::Forward * Duration, Duration);
+    }
+
+    // The default ease starts at twice the mean speed.
+    const float distance = static_cast<float>(scene.Measure()) * BenchFrameTime;
+    scene.Require(std::ranges::all_of(targets, [&](auto target) { return target->Position().z > distance; }),
+                  "A tween fell behind");
 }
 
 void Routines(benchmark::State& state)
@@ -116,6 +133,7 @@ void Clones(benchmark::State& state)
 }
 
 BENCHMARK(Components);
+BENCHMARK(PositionTweens)->Name("Tweens");
 BENCHMARK(Routines);
 BENCHMARK(Events);
 BENCHMARK(Clones)->Name("Instantiate");

@@ -51,6 +51,7 @@ SceneObject& CopyTree(const SceneObject& original, Scene& scene, Transform* pare
         Pair(*component, copy.AddDormant(component->GetType()));
 
     top = top ? top : &copy;
+    copy.GetTransform().ReserveChildren(transform.ChildCount());
     for (int i = 0; i < transform.ChildCount(); ++i) {
         if (const SceneObject& child = transform.Child(i).GetSceneObject(); &child != top)
             CopyTree(child, scene, &copy.GetTransform(), top);

@@ -67,6 +67,7 @@ public:
     /// In sibling order. Copy it before a loop that adds, moves or reorders children.
     const std::vector<Ref<Transform>>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
+    void ReserveChildren(int count) { _children.reserve(count); }
     /// Throws `std::out_of_range`.
     Transform& Child(int index) const { return *_children.at(index); }
 
