@@ -51,12 +51,18 @@ public:
     int VertexCount() const { return static_cast<int>(_data.positions.size()); }
     bool IsSkinned() const { return !_data.skin.empty(); }
     const Bounds& GetBounds() const { return _bounds; }
+    /// Holds every vertex once it is moved by those matrices: one for each bone, or one for all.
+    Bounds PosedBounds(std::span<const Mat4> pose) const;
 
     /// Changes with the data, so that the device knows when its copy is stale.
     unsigned Revision() const { return _revision; }
 
 private:
+    void MeasureBounds();
+
     MeshData _data;
     Bounds _bounds;
+    /// Around the vertices that each bone moves.
+    std::vector<Bounds> _boneBounds;
     unsigned _revision = 0;
 };

@@ -1,0 +1,20 @@
+#include "Engine/Graphics/Texture.h"
+
+#include "Engine/Engine.h"
+
+REGISTER_TYPE(Texture);
+
+void Texture::Describe(TypeBuilder<Texture>&) {}
+
+Ref<Texture> Texture::FromImage(Image image, std::string name)
+{
+    const Ref<Texture> texture = Create<Texture>(std::move(name));
+    texture->SetImage(std::move(image));
+    return texture;
+}
+
+void Texture::SetImage(Image image)
+{
+    _image = std::move(image);
+    MarkChanged();
+}
