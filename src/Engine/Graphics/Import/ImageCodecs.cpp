@@ -32,10 +32,27 @@ const unsigned char* Unsigned(std::string_view bytes)
     throw error;
 }
 
+/// The library's one-call reader leaks a header that it has read half of, so the header is tried first.
+void CheckExrHeader(std::string_view bytes)
+{
+    EXRVersion version;
+    if (ParseEXRVersionFromMemory(&version, Unsigned(bytes), bytes.size()) != TINYEXR_SUCCESS)
+        ThrowExrError(nullptr);
+
+    EXRHeader header;
+    InitEXRHeader(&header);
+    const char* message = nullptr;
+    const int result = ParseEXRHeaderFromMemory(&header, &version, Unsigned(bytes), bytes.size(), &message);
+    FreeEXRHeader(&header);
+    if (result != TINYEXR_SUCCESS)
+        ThrowExrError(message);
+}
+
 // Each of the four works on rows from the top, as the files have them.
 
 Image DecodeExr(std::string_view bytes)
 {
+    CheckExrHeader(bytes);
     float* values = nullptr;
     Vec2Int size;
     const char* message = nullptr;
