@@ -19,6 +19,11 @@ public:
     /// Nothing is drawn for a window that cannot be seen.
     void SetVisible(bool visible);
 
+    /// How many the last frame took.
+    int DrawCalls() const;
+    /// Waits until the device has drawn all that it was given. For measuring.
+    void Finish() const;
+
 private:
     std::unique_ptr<GlDevice> _device;
 };

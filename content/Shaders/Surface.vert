@@ -1,0 +1,41 @@
+// A lit mesh. Each vertex gets its colour in the shade and in the sun; each pixel only has to choose between them.
+
+#include "Frame.glsl"
+#include "Pose.glsl"
+
+layout(location = 1) in vec3 normal;
+layout(location = 3) in vec2 uv;
+layout(location = 4) in vec4 color;
+layout(location = 11) in vec4 instanceColor;
+// Its w is 1 for a lit surface and 0 for an unlit one.
+layout(location = 12) in vec4 instanceEmission;
+
+out vec4 vShaded;
+out vec4 vSunlight;
+out vec3 vShadowPoint;
+out vec2 vUv;
+flat out vec3 vEmission;
+flat out float vShadowStrength;
+
+// In texels of the shadow map. Looking it up a little off the surface keeps a surface from shadowing itself.
+const float ShadowLift = 1.2;
+
+void main()
+{
+    mat3x4 rows = PoseRows();
+    vec3 world = vec4(position, 1.0) * rows;
+    vec3 facing = PoseNormal(rows, normal);
+    gl_Position = viewProjection * vec4(world, 1.0);
+
+    vec4 paint = color * instanceColor;
+    float upness = facing.y * 0.5 + 0.5;
+    vec3 shaded = mix(vec3(1.0), mix(shadedDown.rgb, shadedUp.rgb, upness), instanceEmission.w);
+    vec3 sunlit = mix(vec3(1.0), mix(sunlitDown.rgb, sunlitUp.rgb, upness), instanceEmission.w);
+    vShaded = vec4(paint.rgb * shaded, paint.a);
+    vSunlight = vec4(paint.rgb * (sunlit - shaded), dot(facing, toSun));
+
+    vShadowPoint = (worldToShadow * vec4(world + facing * (ShadowLift * shadowTexelSize), 1.0)).xyz;
+    vShadowStrength = shadowStrength;
+    vUv = uv;
+    vEmission = instanceEmission.rgb;
+}

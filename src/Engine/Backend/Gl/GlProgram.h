@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Backend/Gl/GlHandle.h"
+#include "Engine/Core/Math/Vector.h"
+
+#include <string_view>
+
+/// A linked shader program, made of files in the content's "Shaders" folder. The files have no `#version` line, may
+/// `#include "Other.glsl"`, and give their uniforms explicit locations.
+class GlProgram {
+public:
+    /// A file's extension names its stage: ".vert", ".frag" or ".comp". `defines` goes before each of them.
+    /// Throws `std::runtime_error` with one line that names the file.
+    explicit GlProgram(std::initializer_list<std::string_view> files, std::string_view defines = {});
+    GlProgram(GlProgram&& other) noexcept : _name(std::exchange(other._name, 0)) {}
+    ~GlProgram() { glDeleteProgram(_name); }
+
+    void Use() const { glUseProgram(_name); }
+
+    void Set(GLint location, const Mat4& value) const
+    {
+        glProgramUniformMatrix4fv(_name, location, 1, GL_FALSE, &value[0].x);
+    }
+
+    operator GLuint() const { return _name; }
+
+private:
+    GlProgram() : _name(glCreateProgram()) {}
+
+    void Attach(std::string_view file, std::string_view defines) const;
+
+    GLuint _name;
+};
