@@ -3,6 +3,10 @@
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/UI/RectTransform.h"
 
+#include <functional>
+
+class Graphic;
+struct CanvasState;
 struct FrameSystem;
 
 enum class CanvasRenderMode {
@@ -36,6 +40,10 @@ public:
     /// The camera that it is seen through; empty for an overlay.
     Ref<Camera> ViewingCamera() const;
 
+    /// Visits the enabled graphics that it shows, from back to front, each with what it inherits.
+    using GraphicVisitor = std::function<void(Graphic&, const CanvasState&)>;
+    void ForEachGraphic(const DrawView& view, const GraphicVisitor& visit) const;
+
     bool IsScreenOverlay() const override;
     bool IsSeenBy(const Camera& camera) const override;
     void Draw(DrawList& list, const DrawView& view) override;
@@ -44,7 +52,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool IsRoot() const { return RootOf(GetTransform()) == this; }
+    const Canvas& Root() const { return *RootOf(GetTransform()); }
+    bool IsRoot() const { return &Root() == this; }
+    Vec2 PixelSize() const;
     void FitToScreen();
     static void LayOutAll();
 

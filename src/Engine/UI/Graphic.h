@@ -23,7 +23,8 @@ public:
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
 
-    /// Adds its triangles in its own space. It sets `state` on the list, with its own texture.
+    /// Adds its triangles in its own space. It sets `state` on the list, with its own texture, and multiplies
+    /// its own colour by `tint`.
     virtual void Draw(DrawList& list, DrawState state, Color tint) const = 0;
 
 private:

@@ -82,10 +82,14 @@ private:
     void OnAttached(Keep keep) override;
 
     RectTransform* ParentRect() const { return From(Parent().Get()); }
+    /// How far apart the anchors are, in the parent's space.
+    Vec2 AnchorExtent() const;
     /// What the anchored position counts from, in the parent's space.
     Vec2 AnchorPoint() const;
+    Rect RectFromFields() const;
     /// Turns what content left implied into plain values, so that setting one of them changes no other.
     void MakeExplicit();
+    void MoveToAnchoredPosition();
     /// Brings the local position, and all that lies below, into line with the fields.
     void Place();
 

@@ -32,6 +32,7 @@ private:
     virtual int MainAxis() const = 0;
 
     ChildSize Sizing(int axis) const { return axis == 0 ? childWidth : childHeight; }
+    float Gaps(std::size_t itemCount) const;
     Demand DemandOf(const RectTransform& item, int axis) const;
     void ArrangeAlong(int axis) const;
     void ArrangeAcross(int axis) const;

@@ -1,0 +1,14 @@
+#include "Engine/UI/Layout/LayoutElement.h"
+
+#include "Engine/UI/RectTransform.h"
+
+REGISTER_TYPE(LayoutElement);
+
+void LayoutElement::Describe(TypeBuilder<LayoutElement>& type)
+{
+    type.Requires<RectTransform>();
+    type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
+    type.Field("minSize", &LayoutElement::minSize);
+    type.Field("preferredSize", &LayoutElement::preferredSize);
+    type.Field("flexible", &LayoutElement::flexible);
+}
