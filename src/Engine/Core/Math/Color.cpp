@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -14,12 +15,29 @@ int ToByte(float channel)
     return Math::RoundToInt(Math::Clamp01(channel) * 255);
 }
 
+std::optional<Color> FindNamed(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, std::string_view> names[] = {
+        {"aqua", "#00FFFF"},   {"black", "#000000"},   {"blue", "#0000FF"},   {"brown", "#A52A2A"},
+        {"cyan", "#00FFFF"},   {"fuchsia", "#FF00FF"}, {"gray", "#808080"},   {"green", "#008000"},
+        {"grey", "#808080"},   {"lime", "#00FF00"},    {"magenta", "#FF00FF"}, {"maroon", "#800000"},
+        {"navy", "#000080"},   {"olive", "#808000"},   {"orange", "#FFA500"}, {"purple", "#800080"},
+        {"red", "#FF0000"},    {"silver", "#C0C0C0"},  {"teal", "#008080"},   {"white", "#FFFFFF"},
+        {"yellow", "#FFFF00"},
+    };
+    for (const auto& [name, code] : names) {
+        if (std::ranges::equal(text, name, {}, [](unsigned char letter) { return std::tolower(letter); }))
+            return Color::TryParse(code);
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<Color> Color::TryParse(std::string_view text)
 {
     if (!text.starts_with('#'))
-        return {};
+        return FindNamed(text);
     text.remove_prefix(1);
     if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8)
         return {};

@@ -14,7 +14,7 @@ struct Color {
 
     static const Color White, Black, Clear, Grey, Red, Green, Blue, Yellow, Cyan, Magenta;
 
-    /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
+    /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a basic HTML name such as "orange".
     static std::optional<Color> TryParse(std::string_view text);
 
     /// Upper-case digits with no "#".

@@ -1,32 +1,13 @@
 #pragma once
 
-#include "Engine/Graphics/Sprite.h"
-#include "Engine/UI/Alignment.h"
 #include "Engine/UI/Graphic.h"
-#include "Engine/UI/Text/Font.h"
+#include "Engine/UI/Text/TextSettings.h"
 #include "Engine/UI/Text/TextStyle.h"
 
 class TextLayout;
 
-/// All that decides where a text's glyphs go, but for its rectangle.
-struct TextSettings {
-    std::string text;
-    Ref<Font> font;
-    /// Where the "sprite" tag looks.
-    Ref<SpriteAtlas> sprites;
-    float fontSize = 48;
-    /// Above 0, the text shrinks as far as this to fit its rectangle.
-    float minFontSize = 0;
-    /// Times the font's own.
-    float lineSpacing = 1;
-    Alignment alignment = Alignment::Center;
-    bool wrap = false;
-    bool richText = true;
 
-    bool operator==(const TextSettings&) const = default;
-};
-
-/// A label of UTF-8 text with the tags that docs/ui.md lists. Its glyphs are placed again only when its settings or
+/// A label of UTF-8 text with the tags that docs/text.md lists. Its glyphs are placed again only when its settings or
 /// its size have changed; colour, style and the visible count cost nothing to animate.
 class Text final : public Graphic, private TextSettings {
 public:
