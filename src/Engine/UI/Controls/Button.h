@@ -16,7 +16,7 @@ public:
     Event<> Clicked;
 
 private:
-    void OnPointerClick(const PointerEvent& /*event*/) override { Click(); }
+    void OnPointerClick(const PointerEvent& event) override;
 
     EventList _onClick;
     float _pressedScale = 0.95f;

@@ -18,7 +18,7 @@ public:
 
     /// It is enabled and interactable, and so is every canvas group above it.
     bool AcceptsInput() const;
-    bool IsPressed() const { return _pressCount > 0; }
+    bool IsPressed() const { return _isPressed; }
 
     void Modify(CanvasState& state, const DrawView& view) const override;
 
@@ -28,6 +28,10 @@ protected:
     void OnPointerUp(const PointerEvent& event) override;
     void OnDisable() override;
 
+    /// Whether the event belongs to the press that it took. It takes one finger at a time, and none that came down
+    /// while it accepted no input.
+    bool IsOperatedBy(const PointerEvent& event) const { return _finger == event.fingerId; }
+
     /// 1 while it is held, and then back to 0 in a moment.
     float PressDepth() const;
 
@@ -35,6 +39,7 @@ private:
     bool _interactable = true;
     Color _pressedTint{0.85f, 0.85f, 0.85f};
     Color _disabledTint{0.55f, 0.55f, 0.62f};
-    int _pressCount = 0;
+    std::optional<int> _finger;
+    bool _isPressed = false;
     std::optional<double> _releaseTime;
 };
