@@ -1,11 +1,65 @@
+#include "Engine/Backend/MainLoop.h"
+#include "Engine/Core/Math/Random.h"
+#include "Engine/Core/System/Application.h"
 #include "Engine/Scene/Content/ContentFolders.h"
-#include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/Content/Resources.h"
 
-int main()
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <random>
+
+namespace {
+
+constexpr int MaxWindowSide = 8192;
+
+struct Arguments {
+    std::string dataFolder;
+    std::vector<std::string> contentFolders;
+    std::string scene;
+    std::pair<int, int> size;
+};
+
+void Declare(CLI::App& app, Arguments& arguments)
 {
+    app.set_version_flag("--version", Application::Version());
+    app.add_option("--size", arguments.size, "The window's size; by default it fits the display")
+        ->delimiter('x')
+        ->check(CLI::Range(1, MaxWindowSide))
+        ->option_text("WIDTHxHEIGHT");
+    app.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences are kept")->option_text("FOLDER");
+    app.add_option("--content", arguments.contentFolders, "More content, laid over the game's own; may be repeated")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("FOLDER");
+    app.add_option("--scene", arguments.scene, "The content path of the scene to start with")->option_text("PATH");
+}
+
+bool Play(const Arguments& arguments)
+{
+    if (!arguments.dataFolder.empty())
+        Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
     AddGameContentFolders();
-    const bool started = FrameLoop::Start(0);
-    FrameLoop::Step(0);
-    FrameLoop::Shutdown();
-    return started ? 0 : 1;
+    for (const std::string& folder : arguments.contentFolders)
+        Resources::AddFolder(folder);
+    Random::Seed(std::random_device()());
+
+    const SceneKey firstScene = arguments.scene.empty() ? SceneKey(0) : SceneKey(arguments.scene);
+    return MainLoop::Run({.size = {arguments.size.first, arguments.size.second}}, firstScene);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("A one-thumb action game in a haunted village.", "hollowmere");
+    Arguments arguments;
+    Declare(app, arguments);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return Play(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "hollowmere: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Screen.h"
+#include "Engine/Input/Keyboard.h"
 
 #include <GLES3/gl31.h>
 #include <SDL.h>
@@ -125,6 +126,8 @@ void FollowWishes()
         state.isCursorLocked = Screen::IsCursorLocked();
         SDL_SetRelativeMouseMode(state.isCursorLocked ? SDL_TRUE : SDL_FALSE);
     }
+    if (Keyboard::IsTextWanted() != (SDL_IsTextInputActive() == SDL_TRUE))
+        Keyboard::IsTextWanted() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 } // namespace

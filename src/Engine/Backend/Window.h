@@ -53,7 +53,8 @@ Vec2Int Size();
 /// Of the display that it is on, in hertz.
 int RefreshRate();
 
-/// Once before each frame: follows a change of size, and carries out what the game has asked of `Screen`.
+/// Once before each frame: follows a change of size, and carries out what the game has asked of `Screen` and
+/// `Keyboard`.
 void Synchronize();
 /// Once after each frame: shows what has been drawn.
 void Present();

@@ -51,7 +51,10 @@ bool FrameLoop::Start(const std::optional<SceneKey>& firstScene)
     Application::_isPlaying = true;
     for (const auto& [when, hook] : LoadHooks())
         Log::Guard(nullptr, hook);
-    return !firstScene || Scenes::Load(*firstScene);
+    if (firstScene && !Scenes::Load(*firstScene))
+        return false;
+    Lifecycle::NotifyFocus(Application::IsFocused());
+    return true;
 }
 
 void FrameLoop::Step(float elapsed)

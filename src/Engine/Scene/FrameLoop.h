@@ -40,7 +40,8 @@ struct LoadHook {
 /// frame and `Shutdown`.
 class FrameLoop {
 public:
-    /// Runs the load hooks, then loads the first scene, if one is named. False when that fails.
+    /// Runs the load hooks, loads the first scene, if one is named, and sends the first focus notice.
+    /// False when the scene fails to load.
     static bool Start(const std::optional<SceneKey>& firstScene = {});
 
     /// One frame, `elapsed` real seconds after the one before.
