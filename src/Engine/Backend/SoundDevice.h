@@ -2,11 +2,10 @@
 
 #include "Engine/Audio/AudioSource.h"
 
+#include <AL/alc.h>
+
 #include <span>
 #include <vector>
-
-struct ALCcontext;
-struct ALCdevice;
 
 /// While one exists, the audio sources are heard, through OpenAL Soft. There can be one at a time.
 class SoundDevice final : public Owner {

@@ -59,6 +59,17 @@ Ref<Camera> Camera::Main()
     return {};
 }
 
+Ref<Camera> Camera::OnScreen()
+{
+    Ref<Camera> best;
+    for (const Ref<Camera>& camera : All()) {
+        if (camera->renderType == CameraRenderType::Base && !camera->target &&
+            (!best || camera->priority >= best->priority))
+            best = camera;
+    }
+    return best;
+}
+
 const std::vector<Ref<Camera>>& Camera::All()
 {
     return enabledCameras;

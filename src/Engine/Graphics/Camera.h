@@ -20,6 +20,8 @@ public:
 
     /// The first enabled camera whose object has the `MainTag`.
     static Ref<Camera> Main();
+    /// The base camera that the player sees, if there is one.
+    static Ref<Camera> OnScreen();
     /// The enabled cameras, in the order they were enabled.
     static const std::vector<Ref<Camera>>& All();
 

@@ -17,17 +17,6 @@ void ClearToBackdrop()
 }
 
 /// Of two with the same priority, the one enabled last.
-const Camera* FindScreenCamera()
-{
-    const Camera* best = nullptr;
-    for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera->renderType == CameraRenderType::Base && !camera->target &&
-            (!best || camera->priority >= best->priority))
-            best = camera.Get();
-    }
-    return best;
-}
-
 } // namespace
 
 void GlDevice::DrawFrame()
@@ -71,7 +60,7 @@ void GlDevice::DrawScreen()
     if (const Vec2Int size(Screen::Width(), Screen::Height()); size != _screen.Size())
         _screen = GlImage(size, PixelFormat::Bytes);
 
-    if (const Camera* camera = FindScreenCamera()) {
+    if (const Ref<Camera> camera = Camera::OnScreen()) {
         DrawStack(*camera, _screenSamples, _screen);
     } else {
         _screen.BindFramebuffer();

@@ -173,7 +173,7 @@ TEST_F(Drawing, SkinnedMeshesFollowTheirOwnBonesByTheirWeights)
     constexpr std::uint8_t LastBone = Mesh::MaxBones - 1;
     constexpr int Copies = 9;
 
-    for (const Vec4 weights : {Vec4(1, 0, 0, 0), Vec4(0.5f, 0.5f, 0, 0), Vec4(0, 0.25f, 0.5f, 0.25f)}) {
+    for (const Vec4& weights : {Vec4(1, 0, 0, 0), Vec4(0.5f, 0.5f, 0, 0), Vec4(0, 0.25f, 0.5f, 0.25f)}) {
         MeshData data = Mesh::Cube()->Data();
         data.skin.assign(data.positions.size(), {{LastBone, 0, 1, LastBone}, weights});
         data.bindPoses.resize(Mesh::MaxBones);
@@ -314,7 +314,7 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeReadAndShown)
 TEST_F(Drawing, TheScreenSitsAtItsOriginInTheWindowAtAnySize)
 {
     AddBox({}, {0, 0, 0}, Vec3(0.01f));
-    for (const Vec2Int size : {Vec2Int(100, 200), Vec2Int(1, 1)}) {
+    for (const Vec2Int& size : {Vec2Int(100, 200), Vec2Int(1, 1)}) {
         Screen::SetMetrics({.size = size});
         screen.Graphics().SetScreenOrigin({50, 0});
         EXPECT_EQ(screen.Render().Size(), size);
