@@ -13,21 +13,11 @@ constexpr float DefaultSize = 100;
 constexpr float EdgeOnCosine = 1e-5f;
 
 constexpr std::pair<std::string_view, Anchors> NamedAnchors[] = {
-    {"TopLeft", {{0, 1}, {0, 1}}},
-    {"Top", {{0.5f, 1}, {0.5f, 1}}},
-    {"TopRight", {{1, 1}, {1, 1}}},
-    {"Left", {{0, 0.5f}, {0, 0.5f}}},
-    {"Center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
-    {"Right", {{1, 0.5f}, {1, 0.5f}}},
-    {"BottomLeft", {{0, 0}, {0, 0}}},
-    {"Bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"BottomRight", {{1, 0}, {1, 0}}},
-    {"TopRow", {{0, 1}, {1, 1}}},
-    {"MiddleRow", {{0, 0.5f}, {1, 0.5f}}},
-    {"BottomRow", {{0, 0}, {1, 0}}},
-    {"LeftColumn", {{0, 0}, {0, 1}}},
-    {"MiddleColumn", {{0.5f, 0}, {0.5f, 1}}},
-    {"RightColumn", {{1, 0}, {1, 1}}},
+    {"TopLeft", {{0, 1}, {0, 1}}},    {"Top", {{0.5f, 1}, {0.5f, 1}}},          {"TopRight", {{1, 1}, {1, 1}}},
+    {"Left", {{0, 0.5f}, {0, 0.5f}}}, {"Center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Right", {{1, 0.5f}, {1, 0.5f}}},
+    {"BottomLeft", {{0, 0}, {0, 0}}}, {"Bottom", {{0.5f, 0}, {0.5f, 0}}},       {"BottomRight", {{1, 0}, {1, 0}}},
+    {"TopRow", {{0, 1}, {1, 1}}},     {"MiddleRow", {{0, 0.5f}, {1, 0.5f}}},    {"BottomRow", {{0, 0}, {1, 0}}},
+    {"LeftColumn", {{0, 0}, {0, 1}}}, {"MiddleColumn", {{0.5f, 0}, {0.5f, 1}}}, {"RightColumn", {{1, 0}, {1, 1}}},
     {"Fill", {{0, 0}, {1, 1}}},
 };
 

@@ -29,7 +29,10 @@ Ref<T> Show(std::string_view object)
 
 class Buttons : public testing::Test {
 protected:
-    Buttons() { _button->Clicked.Add(_button.Get(), [this] { ++_clicks; }); }
+    Buttons()
+    {
+        _button->Clicked.Add(_button.Get(), [this] { ++_clicks; });
+    }
 
     CanvasState Look() const
     {
@@ -180,7 +183,10 @@ TEST_F(Scrolling, ItGivesALittleBeyondItsEndsAndSpringsBack)
 /// At the very bottom of the screen, in a mask no larger than itself.
 class Dropdowns : public testing::Test {
 protected:
-    Dropdowns() { _dropdown->ValueChanged.Add(_dropdown.Get(), [this](int index) { _chosen.push_back(index); }); }
+    Dropdowns()
+    {
+        _dropdown->ValueChanged.Add(_dropdown.Get(), [this](int index) { _chosen.push_back(index); });
+    }
 
     std::string Caption() const { return _dropdown->GetComponentInChildren<Text>()->GetText(); }
 

@@ -23,7 +23,8 @@ void ExpectAt(const Transform& item, Vec2 min, Vec2 size)
 TEST(Layout, ARowAlignsItsChildrenInsideItsPaddingAndPassesOverTheHiddenAndTheExempt)
 {
     const RectTransform& row = Group("[500, 200]", R"("HorizontalLayoutGroup":
-        {"spacing": 10, "padding": [1, 2, 30, 40], "alignment": "TopRight"})", R"(
+        {"spacing": 10, "padding": [1, 2, 30, 40], "alignment": "TopRight"})",
+                                     R"(
         {"components": {"RectTransform": {"anchors": "BottomLeft", "size": [50, 60]}}},
         {"components": {"RectTransform": {}}, "active": false},
         {"components": {"LayoutElement": {"ignoreLayout": true}}},
@@ -37,7 +38,8 @@ TEST(Layout, ARowAlignsItsChildrenInsideItsPaddingAndPassesOverTheHiddenAndTheEx
 TEST(Layout, ARowSqueezesTowardsLeastSizesAndSharesWhatIsLeftOver)
 {
     RectTransform& row = Group("100", R"("HorizontalLayoutGroup":
-        {"childWidth": "Preferred", "childHeight": "Fill", "alignment": "Left"})", R"(
+        {"childWidth": "Preferred", "childHeight": "Fill", "alignment": "Left"})",
+                               R"(
         {"components": {"LayoutElement": {"minSize": 100, "preferredSize": 200, "flexible": 1}}},
         {"components": {"LayoutElement": {"preferredSize": 200}}},
         {"components": {"LayoutElement": {"flexible": 3}}})");
@@ -57,8 +59,9 @@ TEST(Layout, ARowSqueezesTowardsLeastSizesAndSharesWhatIsLeftOver)
 
 TEST(Layout, AColumnSharesItsLengthEquallyFromTheTop)
 {
-    const RectTransform& column = Group("[100, 210]", R"("VerticalLayoutGroup": {"childHeight": "Fill", "spacing": 10})",
-                                        R"({"components": {"RectTransform": {"size": 20}}},
+    const RectTransform& column =
+        Group("[100, 210]", R"("VerticalLayoutGroup": {"childHeight": "Fill", "spacing": 10})",
+              R"({"components": {"RectTransform": {"size": 20}}},
                                            {"components": {"RectTransform": {"size": 300}}})");
     ExpectAt(column.Child(0), {40, 110}, {20, 100});
     ExpectAt(column.Child(1), {-100, 0}, {300, 100});
@@ -67,7 +70,8 @@ TEST(Layout, AColumnSharesItsLengthEquallyFromTheTop)
 TEST(Layout, NestedFittersAndAWrappingGridSettleInOneRound)
 {
     RectTransform& column = Group("[210, 0]", R"("VerticalLayoutGroup": {"childWidth": "Fill", "padding": [0, 5, 0, 5]},
-        "ContentSizeFitter": {"vertical": true})", R"(
+        "ContentSizeFitter": {"vertical": true})",
+                                  R"(
         {"components": {"GridLayoutGroup": {"cellSize": [100, 50], "spacing": 10},
                         "ContentSizeFitter": {"vertical": true}},
          "children": [{"components": {"RectTransform": {}}}, {"components": {"RectTransform": {}}},

@@ -9,7 +9,8 @@ namespace {
 RectTransform& ChildWith(const std::string& fields)
 {
     const auto parent = Spawn(R"({"components": {"RectTransform": {"size": [1000, 2000], "pivot": 0}},
-        "children": [{"components": {"RectTransform": )" + fields + "}}]}");
+        "children": [{"components": {"RectTransform": )" +
+                              fields + "}}]}");
     return *RectTransform::From(&parent->GetTransform().Child(0));
 }
 

@@ -1,8 +1,8 @@
 #include "Engine/Backend/Gl/GlDevice.h"
 
 #include "Engine/Backend/Gl/GlCommands.h"
-#include "Engine/Core/System/Screen.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System/Screen.h"
 #include "Engine/Graphics/Camera.h"
 
 namespace {

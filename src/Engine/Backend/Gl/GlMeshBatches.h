@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Backend/Gl/GlMesh.h"
 #include "Engine/Backend/Gl/GlAssetCache.h"
+#include "Engine/Backend/Gl/GlMesh.h"
 #include "Engine/Backend/Gl/GlPoseTexture.h"
 #include "Engine/Graphics/MeshQueue.h"
 

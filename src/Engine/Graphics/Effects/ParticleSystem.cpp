@@ -74,7 +74,8 @@ void ParticleSystem::Clear()
 bool ParticleSystem::IsPlaying() const
 {
     bool isPlaying = false;
-    ForEachLayer(*this, [&](const ParticleSystem& layer) { isPlaying |= layer._isEmitting || !layer._particles.empty(); });
+    ForEachLayer(*this,
+                 [&](const ParticleSystem& layer) { isPlaying |= layer._isEmitting || !layer._particles.empty(); });
     return isPlaying;
 }
 
@@ -221,9 +222,8 @@ void ParticleSystem::Draw(DrawList& list, const DrawView& view)
         const Vec3 center = particle.position;
         const auto [right, up] = particle.ExtentsIn(view, look);
         const Color32 color = particle.color * look.colorOverLife.Evaluate(particle.Progress());
-        list.AddQuad(Vertex(center - right - up, color, uv.Min()),
-                     Vertex(center - right + up, color, {uv.Min().x, uv.Max().y}),
-                     Vertex(center + right + up, color, uv.Max()),
-                     Vertex(center + right - up, color, {uv.Max().x, uv.Min().y}));
+        list.AddQuad(
+            Vertex(center - right - up, color, uv.Min()), Vertex(center - right + up, color, {uv.Min().x, uv.Max().y}),
+            Vertex(center + right + up, color, uv.Max()), Vertex(center + right - up, color, {uv.Max().x, uv.Min().y}));
     }
 }

@@ -16,7 +16,8 @@ namespace {
 
 RectTransform& CreateCover(std::string name, Transform& parent)
 {
-    RectTransform& cover = RectTransform::Of(SceneObject::Create<RectTransform>(std::move(name), parent)->GetTransform());
+    RectTransform& cover =
+        RectTransform::Of(SceneObject::Create<RectTransform>(std::move(name), parent)->GetTransform());
     cover.SetAnchors(Vec2(0), Vec2(1));
     cover.SetOffsets(Vec2(0), Vec2(0));
     return cover;

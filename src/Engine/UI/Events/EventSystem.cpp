@@ -141,8 +141,8 @@ void EventSystem::Move(Finger& finger)
 void EventSystem::Release(const Finger& finger, bool mayClick)
 {
     // Decided first, since an up handler may move or hide what was pressed.
-    const bool isClick = mayClick && finger.pressed
-                         && FindTaker<PointerHandler>(GraphicRaycaster::Raycast(finger.event.position)) == finger.pressed;
+    const bool isClick = mayClick && finger.pressed &&
+                         FindTaker<PointerHandler>(GraphicRaycaster::Raycast(finger.event.position)) == finger.pressed;
     Send(finger.pressed, &PointerHandler::OnPointerUp, finger.event);
     if (isClick)
         Send(finger.pressed, &PointerHandler::OnPointerClick, finger.event);

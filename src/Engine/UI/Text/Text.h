@@ -6,7 +6,6 @@
 
 class TextLayout;
 
-
 /// A label of UTF-8 text with the tags that docs/text.md lists. Its glyphs are placed again only when its settings or
 /// its size have changed; colour, style and the visible count cost nothing to animate.
 class Text final : public Graphic, private TextSettings {

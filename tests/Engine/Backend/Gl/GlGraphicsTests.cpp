@@ -181,7 +181,8 @@ TEST_F(Drawing, SkinnedMeshesFollowTheirOwnBonesByTheirWeights)
 
         const auto root = SceneObject::Create("Figures");
         for (int i = 0; i < Copies; ++i) {
-            const auto figure = SceneObject::Create("Figure", root->GetTransform())->AddComponent<SkinnedMeshRenderer>();
+            const auto figure =
+                SceneObject::Create("Figure", root->GetTransform())->AddComponent<SkinnedMeshRenderer>();
             figure->GetTransform().SetPosition({i - 4, 0, 0});
             std::vector<Ref<Transform>> bones(Mesh::MaxBones, figure->GetTransform());
             bones.back() = SceneObject::Create("Raised", figure->GetTransform())->GetTransform();
@@ -280,13 +281,16 @@ TEST_F(Drawing, ADistanceFieldHasACrispFaceAndOutline)
     ramp.SetPixel(1, 0, Color::White);
     const auto field = Texture::FromImage(ramp);
     Spawn<Sketch>()->draw = [&](DrawList& list) {
-        const auto corner = [](Vec2 uv) { return DrawVertex{{uv * 10.0f - 5.0f, 0}, uv, Color::Red, Color::Green, 0.5f, 0.3f}; };
+        const auto corner = [](Vec2 uv) {
+            return DrawVertex{{uv * 10.0f - 5.0f, 0}, uv, Color::Red, Color::Green, 0.5f, 0.3f};
+        };
         list.SetState({.texture = field, .isDistanceField = true});
         list.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
     };
     screen.Render();
 
-    for (const auto& [x, color] : {std::pair{78, Color::Blue}, {82, Color::Green}, {98, Color::Green}, {102, Color::Red}})
+    for (const auto& [x, color] :
+         {std::pair{78, Color::Blue}, {82, Color::Green}, {98, Color::Green}, {102, Color::Red}})
         EXPECT_THAT(screen.Pixel(x, 100), Looks(color)) << x;
 }
 
@@ -351,6 +355,6 @@ TEST_F(Drawing, AFaultyShaderIsReportedInOneLineThatNamesIt)
 {
     WriteContent("Shaders/Drawable.frag", "void main() { nonsense }");
     EXPECT_THAT([] { GlGraphics(); },
-                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                    testing::HasSubstr("Shaders/Drawable.frag"), testing::Not(testing::HasSubstr("\n")))));
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(testing::HasSubstr("Shaders/Drawable.frag"),
+                                                                          testing::Not(testing::HasSubstr("\n")))));
 }
