@@ -57,6 +57,10 @@ void StartVideo(bool isOffscreen)
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (isOffscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Wayland cannot be reached without either of these, and its library prints a complaint of its own when tried.
+    else if (Application::GetPlatform() == Platform::Linux && !SDL_getenv("XDG_RUNTIME_DIR") &&
+             !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open a window on", SDL_GetError());

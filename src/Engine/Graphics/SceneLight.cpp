@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Color32.h"
 #include "Engine/Graphics/Lighting.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 
 namespace {

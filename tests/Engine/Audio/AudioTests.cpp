@@ -61,7 +61,8 @@ protected:
         float hertz = 0;
     };
 
-    /// Runs the game and the mixer side by side. The first frame, in which a change fades in, is left out.
+    /// Runs the game and the mixer side by side. A change fades in over the first frame, and the mixer's
+    /// limiter delays that by a millisecond, so both are left out.
     Heard Listen(float seconds = 0.1f)
     {
         Heard heard;
@@ -70,7 +71,8 @@ protected:
         for (int frame = 0; frame <= Math::RoundToInt(seconds / FrameTime); ++frame) {
             RunFrames();
             _device.Render(samples);
-            for (const float sample : frame > 0 ? samples : std::span<float>()) {
+            const std::size_t skipped = frame == 0 ? samples.size() : frame == 1 ? LimiterDelay : 0;
+            for (const float sample : std::span(samples).subspan(skipped)) {
                 heard.peak = std::max(heard.peak, std::abs(sample));
                 heard.hertz += (std::exchange(previous, sample) < 0 && sample >= 0) / seconds;
             }
@@ -81,6 +83,8 @@ protected:
     static constexpr float Silence = 0.005f;
 
 private:
+    static constexpr std::size_t LimiterDelay = SoundDevice::MemorySampleRate / 1000 + 1;
+
     SoundDevice _device{SoundDevice::Output::Memory};
 };
 

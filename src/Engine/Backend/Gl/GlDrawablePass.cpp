@@ -2,6 +2,7 @@
 
 #include "Engine/Backend/Gl/GlCommands.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 
 namespace {
