@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Image.h"
 
 class Camera;
+class ComputeShader;
 class RenderTexture;
 
 /// What the engine asks of the back end outside a frame's own drawing. While one exists it is the current one.
@@ -20,6 +21,9 @@ public:
     virtual Image CaptureScreen() = 0;
     /// Row after row from the bottom; bytes as fractions of 255.
     virtual std::vector<Vec4> ReadValues(const RenderTexture& texture) = 0;
+
+    virtual glm::ivec3 GroupSize(const ComputeShader& shader) = 0;
+    virtual void Dispatch(const ComputeShader& shader, glm::ivec3 groups) = 0;
 
 protected:
     GraphicsDevice() { _current = this; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Backend/Gl/GlComputePass.h"
 #include "Engine/Backend/Gl/GlDrawablePass.h"
 #include "Engine/Backend/Gl/GlMeshPass.h"
 #include "Engine/Backend/Gl/GlSampleBuffer.h"
@@ -16,6 +17,8 @@ public:
     void Render(const Camera& camera) override;
     Image CaptureScreen() override;
     std::vector<Vec4> ReadValues(const RenderTexture& texture) override;
+    glm::ivec3 GroupSize(const ComputeShader& shader) override { return _compute.GroupSize(shader); }
+    void Dispatch(const ComputeShader& shader, glm::ivec3 groups) override { _compute.Dispatch(shader, groups); }
 
     Vec2Int screenOrigin;
     bool isVisible = true;
@@ -30,6 +33,7 @@ private:
     GlImages _images;
     GlMeshPass _meshes{_images};
     GlDrawablePass _drawables{_images};
+    GlComputePass _compute{_images};
     GlImage _screen{{1, 1}, PixelFormat::Bytes};
     /// Two, so that a camera with a target does not have the screen's resized in every frame.
     GlSampleBuffer _screenSamples;

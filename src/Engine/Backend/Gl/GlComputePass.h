@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Backend/Gl/GlImage.h"
+#include "Engine/Backend/Gl/GlProgram.h"
+#include "Engine/Graphics/ComputeShader.h"
+
+/// Runs compute shaders. Each file is compiled when it is first needed.
+class GlComputePass {
+public:
+    explicit GlComputePass(GlImages& images) : _images(images) {}
+
+    glm::ivec3 GroupSize(const ComputeShader& shader);
+    void Dispatch(const ComputeShader& shader, glm::ivec3 groups);
+
+private:
+    const GlProgram& ProgramOf(const ComputeShader& shader);
+    void SetUniforms(GLuint program, const ComputeShader& shader);
+
+    GlImages& _images;
+    std::map<std::string, GlProgram> _programs;
+};
