@@ -108,11 +108,11 @@ void Restore(Style& style, const Style& before)
 }
 
 /// A tag that takes no value.
-template <auto Member, auto Value = true>
+template <auto Member>
 constexpr TagKind Switch(std::string_view name)
 {
     const auto open = [](Style& style, const Opening& opening) {
-        return opening.value.empty() && Assign(style.*Member, std::optional(Value));
+        return opening.value.empty() && Assign(style.*Member, std::optional(true));
     };
     return {name, open, &Restore<Member>};
 }
@@ -161,8 +161,8 @@ constexpr TagKind TagKinds[] = {
     Switch<&Style::strikethrough>("s"),
     Switch<&Style::smallCaps>("smallcaps"),
     Switch<&Style::gradient>("gradient"),
-    Switch<&Style::script, Style::Script::Sub>("sub"),
-    Switch<&Style::script, Style::Script::Super>("sup"),
+    Switch<&Style::subscript>("sub"),
+    Switch<&Style::superscript>("sup"),
     ColorTag<&Style::color>("color"),
     ColorTag<&Style::mark>("mark"),
     LengthTag<&Style::rise>("voffset"),

@@ -6,8 +6,6 @@
 
 /// What the tags around a character make of it. Lengths are in the units of the font size.
 struct CharacterStyle {
-    enum class Script { Normal, Sub, Super };
-
     Ref<Font> font;
     float size = 0;
     /// How far above the baseline it stands.
@@ -20,7 +18,8 @@ struct CharacterStyle {
     Color mark = Color::Clear;
     /// Where its line lies, from 0 at the left to 1 at the right.
     float alignment = 0;
-    Script script = Script::Normal;
+    bool subscript = false;
+    bool superscript = false;
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -37,9 +37,9 @@ void ApplyScript(PlacedCharacter& character)
     const CharacterStyle& style = character.style;
     character.em = style.size;
     character.rise = style.rise;
-    if (style.script != CharacterStyle::Script::Normal) {
+    if (style.subscript || style.superscript) {
         character.em *= ScriptSize;
-        character.rise += style.size * (style.script == CharacterStyle::Script::Sub ? SubscriptRise : SuperscriptRise);
+        character.rise += style.size * (style.subscript ? SubscriptRise : SuperscriptRise);
     }
     if (style.smallCaps && ToCapital(character.code) != character.code) {
         character.code = ToCapital(character.code);
