@@ -1,31 +1,11 @@
 #include "PlinkardTools/Core/DesignPatterns/CoroutineService.h"
 
 #include "Engine/Engine.h"
+#include "PlinkardTools/Core/Helpers/Delayer.h"
 
 namespace PlinkardTools::Core::DesignPatterns {
 
 REGISTER_TYPE(CoroutineService);
-
-namespace {
-
-template <class Wait>
-Routine CallAfter(Wait wait, Action action)
-{
-    co_await wait;
-    if (action)
-        action();
-}
-
-Routine CallWhen(std::function<bool()> condition, Action action, float interval)
-{
-    if (interval <= 0)
-        interval = Time::Delta();
-    while (!condition())
-        co_await Seconds{interval};
-    action();
-}
-
-} // namespace
 
 RoutineHandle CoroutineService::Start(Routine routine)
 {
@@ -47,17 +27,17 @@ void CoroutineService::StopAll()
 
 RoutineHandle CoroutineService::Delay(float seconds, Action action)
 {
-    return Start(CallAfter(Seconds{seconds}, std::move(action)));
+    return Start(Helpers::Delayer::Delay(seconds, std::move(action)));
 }
 
 RoutineHandle CoroutineService::DelayOneFrame(Action action)
 {
-    return Start(CallAfter(NextFrame{}, std::move(action)));
+    return Start(Helpers::Delayer::DelayOneFrame(std::move(action)));
 }
 
 RoutineHandle CoroutineService::WaitForAndExecute(std::function<bool()> condition, Action action, float dt)
 {
-    return Start(CallWhen(std::move(condition), std::move(action), dt));
+    return Start(Helpers::Delayer::WaitFor(std::move(condition), std::move(action), dt));
 }
 
 void CoroutineService::DestroyInstance()
