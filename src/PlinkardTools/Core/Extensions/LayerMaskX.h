@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace PlinkardTools::Core::Extensions::LayerMaskX {
 
 constexpr bool Contains(int layerMask, int layer)

@@ -119,7 +119,8 @@ bool SaveTexture2D(std::string_view texture2DAsBytes, const Path& fullPath, Eras
 
 bool SaveTexture2D(Ref<Texture> texture2D, const Path& fullPath, EEncodingType encodingType, EraseIfExist erase)
 {
-    return encodingType != EEncodingType::None && SaveTexture2D(texture2D, WithExtension(fullPath, encodingType), erase);
+    return encodingType != EEncodingType::None &&
+           SaveTexture2D(texture2D, WithExtension(fullPath, encodingType), erase);
 }
 
 bool SaveTexture2D(Ref<Texture> texture2D, const Path& directoryPath, const std::string& fileName,
