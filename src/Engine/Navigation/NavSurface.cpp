@@ -1,0 +1,99 @@
+#include "Engine/Navigation/NavSurface.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Navigation/NavAgent.h"
+
+REGISTER_TYPE(NavSurface);
+
+namespace {
+
+Roster<NavSurface> surfaces;
+
+void AddTriangles(const MeshData& mesh, const Mat4& toWorld, NavGeometry& geometry)
+{
+    const bool isMirrored = glm::determinant(toWorld) < 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return Vec3(toWorld * Vec4(mesh.positions[mesh.indices[i + n]], 1)); };
+        geometry.AddTriangle(corner(0), corner(isMirrored ? 2 : 1), corner(isMirrored ? 1 : 2));
+    }
+}
+
+void AddTree(const SceneObject& object, int layers, NavGeometry& geometry)
+{
+    if (!object.IsActiveSelf() || object.GetComponent<NavAgent>())
+        return;
+
+    const auto renderer = object.GetComponent<MeshRenderer>();
+    const Ref<Mesh> mesh = renderer ? renderer->GetMesh() : Ref<Mesh>();
+    if (mesh && !mesh->IsSkinned() && (layers >> object.Layer() & 1))
+        AddTriangles(mesh->Data(), object.GetTransform().LocalToWorld(), geometry);
+    for (const Ref<Transform>& child : object.GetTransform().Children())
+        AddTree(child->GetSceneObject(), layers, geometry);
+}
+
+} // namespace
+
+void NavSurface::Describe(TypeBuilder<NavSurface>& type)
+{
+    type.Field("settings", &NavSurface::_settings);
+    type.Field("layers", &NavSurface::_layers);
+    type.Field("anchors", &NavSurface::_anchors);
+    type.Field("size", &NavSurface::_size);
+}
+
+Roster<NavSurface>& NavSurface::All()
+{
+    return surfaces;
+}
+
+Ref<NavSurface> NavSurface::NearestTo(Vec3 point)
+{
+    Ref<NavSurface> nearest;
+    float smallestGap = Math::Infinity;
+    surfaces.ForEach([&](NavSurface& surface) {
+        const std::optional<Vec3> ground = surface.NearestPoint(point);
+        if (ground && glm::distance(*ground, point) < smallestGap) {
+            smallestGap = glm::distance(*ground, point);
+            nearest = surface;
+        }
+    });
+    return nearest;
+}
+
+std::optional<Vec3> NavSurface::NearestPoint(Vec3 point)
+{
+    if (const Crowd* crowd = GetCrowd())
+        return crowd->Ground().Nearest(point).position;
+    return std::nullopt;
+}
+
+Crowd* NavSurface::GetCrowd()
+{
+    if (!std::exchange(_isBuilt, true))
+        Log::Guard(this, [&] { _crowd = std::make_unique<Crowd>(NavMesh(CollectGeometry(), _settings)); });
+    return _crowd.get();
+}
+
+void NavSurface::OnEnable()
+{
+    surfaces.Add(*this);
+}
+
+void NavSurface::OnDisable()
+{
+    surfaces.Remove(*this);
+}
+
+NavGeometry NavSurface::CollectGeometry() const
+{
+    NavGeometry geometry;
+    AddTree(GetSceneObject(), _layers, geometry);
+    for (const Ref<Transform>& anchor : _anchors)
+        geometry.anchors.push_back(anchor->Position());
+    if (_size) {
+        geometry.bounds.min = glm::max(geometry.bounds.min, GetTransform().Position() - *_size / 2.0f);
+        geometry.bounds.max = glm::min(geometry.bounds.max, GetTransform().Position() + *_size / 2.0f);
+    }
+    return geometry;
+}
