@@ -36,9 +36,8 @@ private:
 }
 
 /// Returns the error number, or 0.
-int WriteAndSync(const fs::path& path, std::string_view bytes)
+int WriteAll(const Descriptor& file, std::string_view bytes)
 {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen())
         return errno;
     while (!bytes.empty()) {
@@ -48,7 +47,27 @@ int WriteAndSync(const fs::path& path, std::string_view bytes)
         else if (errno != EINTR)
             return errno;
     }
+    return 0;
+}
+
+/// Returns the error number, or 0.
+int WriteAndSync(const fs::path& path, std::string_view bytes)
+{
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (const int error = WriteAll(file, bytes))
+        return error;
     return fsync(file.Number()) == 0 ? 0 : errno;
+}
+
+/// Returns the folder.
+fs::path CreateFolderFor(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        Fail("write", path, error.message());
+    return folder;
 }
 
 } // namespace
@@ -78,12 +97,7 @@ std::string Files::Read(const fs::path& path)
 
 void Files::Write(const fs::path& path, std::string_view bytes)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code folderError;
-    fs::create_directories(folder, folderError);
-    if (folderError)
-        Fail("write", path, folderError.message());
-
+    const fs::path folder = CreateFolderFor(path);
     const fs::path temporary = path.string() + ".tmp";
     int error = WriteAndSync(temporary, bytes);
     if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0)
@@ -96,6 +110,14 @@ void Files::Write(const fs::path& path, std::string_view bytes)
     // The rename itself lasts through a power cut only once the folder is synced.
     if (const Descriptor opened(folder, O_RDONLY | O_DIRECTORY); opened.IsOpen())
         fsync(opened.Number());
+}
+
+void Files::Append(const fs::path& path, std::string_view bytes)
+{
+    CreateFolderFor(path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    if (const int error = WriteAll(file, bytes))
+        Fail("write", path, std::strerror(error));
 }
 
 bool Files::Exists(const fs::path& path)

@@ -20,6 +20,10 @@ std::string Read(const std::filesystem::path& path);
 /// Throws `FileError`.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// Adds to the end of a log, which it creates if need be. It does not wait for the disk, so a crash may cut the
+/// addition short. Throws `FileError`.
+void Append(const std::filesystem::path& path, std::string_view bytes);
+
 /// Whether anything is there. Never throws.
 bool Exists(const std::filesystem::path& path);
 

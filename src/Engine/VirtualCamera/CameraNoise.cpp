@@ -1,0 +1,37 @@
+#include "Engine/VirtualCamera/CameraNoise.h"
+
+#include "Engine/Core/Math/Noise.h"
+#include "Engine/Engine.h"
+
+REGISTER_TYPE(CameraNoise);
+
+namespace {
+
+/// Three channels from -1 to 1.
+Vec3 Channels(float phase, int first)
+{
+    // Far enough apart to be unrelated, and off the whole numbers, where the noise is weakest.
+    constexpr float Spacing = 7.31f;
+    const auto channel = [&](int index) { return Noise::Perlin(phase, (first + index) * Spacing) * 2 - 1; };
+    return {channel(1), channel(2), channel(3)};
+}
+
+} // namespace
+
+void CameraNoise::Describe(TypeBuilder<CameraNoise>& type)
+{
+    type.Field("positionAmplitude", &CameraNoise::positionAmplitude);
+    type.Field("rotationAmplitude", &CameraNoise::rotationAmplitude);
+    type.Field("frequency", &CameraNoise::frequency);
+    type.Field("amplitudeGain", &CameraNoise::amplitudeGain);
+    type.Field("frequencyGain", &CameraNoise::frequencyGain);
+}
+
+void CameraNoise::Shake(CameraState& state, float deltaTime)
+{
+    if (amplitudeGain == 0)
+        return;
+    _phase += deltaTime * frequency * frequencyGain;
+    state.position += state.rotation * (Channels(_phase, 0) * positionAmplitude * amplitudeGain);
+    state.rotation *= FromEuler(Channels(_phase, 3) * rotationAmplitude * amplitudeGain);
+}
