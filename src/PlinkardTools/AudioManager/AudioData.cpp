@@ -1,0 +1,89 @@
+#include "PlinkardTools/AudioManager/AudioData.h"
+
+#include "Engine/Core/Math/Random.h"
+#include "PlinkardTools/AudioManager/AudioManager.h"
+
+namespace PlinkardTools::AudioManager {
+
+namespace {
+
+int AnyIndex(const std::vector<Ref<AudioClip>>& clips)
+{
+    return Random::Range(0, static_cast<int>(clips.size()));
+}
+
+} // namespace
+
+REGISTER_TYPE(AudioData);
+
+void AudioData::Describe(TypeBuilder<AudioData>& type)
+{
+    type.Field("AudioClips", &AudioData::AudioClips);
+    type.Field("ShuffleMode", &AudioData::ShuffleMode);
+    type.Field("Channel", &AudioData::Channel);
+    type.Field("PlayOnAwake", &AudioData::PlayOnAwake);
+    type.Field("Loop", &AudioData::Loop);
+    type.Field("VolumeMix", &AudioData::VolumeMix);
+    type.Field("Volume", &AudioData::Volume);
+    type.Field("RandomizePitch", &AudioData::RandomizePitch);
+    type.Field("_pitch", &AudioData::_pitch);
+    type.Field("_minPitch", &AudioData::_minPitch);
+    type.Field("_maxPitch", &AudioData::_maxPitch);
+}
+
+Ref<AudioObject> AudioData::Play()
+{
+    return AudioManager::Play(this);
+}
+
+std::string AudioData::ID() const
+{
+    std::string id = Name();
+    std::replace(id.begin(), id.end(), ' ', '_');
+    return id;
+}
+
+float AudioData::GetPitch() const
+{
+    return RandomizePitch ? Random::Range(_minPitch, _maxPitch) : _pitch;
+}
+
+Ref<AudioClip> AudioData::GetClip()
+{
+    if (AudioClips.size() < 2)
+        return AudioClips.empty() ? nullptr : AudioClips.front();
+
+    switch (ShuffleMode) {
+    case AudioShuffleModes::Order: return NextInOrder();
+    case AudioShuffleModes::Random: return AudioClips[AnyIndex(AudioClips)];
+    case AudioShuffleModes::RandomWithoutRepetitions: return AnyButThePrevious();
+    }
+    return {};
+}
+
+void AudioData::Init()
+{
+    _currentClipIndex = 0;
+    _availableClips = AudioClips;
+    _previousClip = {};
+}
+
+Ref<AudioClip> AudioData::NextInOrder()
+{
+    const Ref<AudioClip> clip = AudioClips.at(_currentClipIndex);
+    _currentClipIndex = (_currentClipIndex + 1) % AudioClips.size();
+    return clip;
+}
+
+Ref<AudioClip> AudioData::AnyButThePrevious()
+{
+    const int index = AnyIndex(_availableClips);
+    const Ref<AudioClip> clip = _availableClips.at(index);
+    _availableClips.erase(_availableClips.begin() + index);
+    if (_previousClip)
+        _availableClips.push_back(_previousClip);
+    _previousClip = clip;
+    return clip;
+}
+
+} // namespace PlinkardTools::AudioManager

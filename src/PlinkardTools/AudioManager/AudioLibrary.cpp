@@ -1,0 +1,61 @@
+#include "PlinkardTools/AudioManager/AudioLibrary.h"
+
+#include "Engine/Engine.h"
+
+namespace PlinkardTools::AudioManager {
+
+REGISTER_TYPE(AudioLibrary);
+
+void AudioLibrary::ChannelItem::Describe(TypeBuilder<ChannelItem>& type)
+{
+    type.Field("Id", &ChannelItem::Id);
+    type.Field("StartVolume", &ChannelItem::StartVolume);
+    type.Field("Tag", &ChannelItem::Tag);
+}
+
+std::string AudioLibrary::ChannelItem::FormatName(std::string_view name)
+{
+    std::string formatted(name);
+    for (char& letter : formatted)
+        letter = letter == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return formatted;
+}
+
+void AudioLibrary::AudioItem::Describe(TypeBuilder<AudioItem>& type)
+{
+    type.Field("AudioData", &AudioItem::AudioData);
+    type.Field("Channel", &AudioItem::Channel);
+}
+
+void AudioLibrary::Describe(TypeBuilder<AudioLibrary>& type)
+{
+    type.Field("ChannelItems", &AudioLibrary::ChannelItems);
+    type.Field("_audioItems", &AudioLibrary::_audioItems);
+}
+
+Ref<AudioLibrary> AudioLibrary::Instance()
+{
+    if (!_instance)
+        _instance = Resources::Load<AudioLibrary>("AudioManager/AudioLibrary");
+    if (!_instance)
+        Log::Error("[AudioManager] Can't find AudioLibrary asset in resources folder");
+    return _instance;
+}
+
+const std::vector<std::string>& AudioLibrary::ChannelArray()
+{
+    if (_channelArray.size() != ChannelItems.size()) {
+        _channelArray.clear();
+        for (const ChannelItem& item : ChannelItems)
+            _channelArray.push_back(item.Id);
+    }
+    return _channelArray;
+}
+
+void AudioLibrary::OnLoaded()
+{
+    for (ChannelItem& item : ChannelItems)
+        item.Rename(item.Id);
+}
+
+} // namespace PlinkardTools::AudioManager
