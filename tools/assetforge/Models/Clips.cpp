@@ -133,7 +133,7 @@ Clip BuildClip(const Value& value, const Skeleton& skeleton, const Mesh& mesh, c
 {
     const Timeline timeline(value, skeleton, named);
     const bool grounded = value.Flag("grounded");
-    Clip clip{value.Key(), value["length"].Number({0.01f, 120})};
+    Clip clip{value.Key(), value["length"].Number({0.01f, 120}), value.Flag("loop")};
     const auto steps = std::max(FewestSteps, static_cast<int>(std::ceil(clip.Length * FramesPerSecond)));
     for (int step = 0; step <= steps; ++step) {
         const auto pose = timeline.At(float(step) / float(steps));

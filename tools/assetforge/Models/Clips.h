@@ -9,6 +9,7 @@ struct Clip {
     std::string Name;
     /// In seconds.
     float Length;
+    bool Loops;
     /// Each has one placement to each of the skeleton's nodes.
     std::vector<std::vector<Placement>> Frames;
 };

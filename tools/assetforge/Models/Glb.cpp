@@ -110,6 +110,7 @@ public:
         for (const auto& clip : clips) {
             auto& animation = _model.animations.emplace_back();
             animation.name = clip.Name;
+            animation.extras = tinygltf::Value(tinygltf::Value::Object{{"loop", tinygltf::Value(clip.Loops)}});
             const auto everyFrame = AddTimes(clip.Length, clip.Frames.size());
             const auto bothEnds = AddTimes(clip.Length, 2);
             for (int bone = 0; bone < _skeleton.BoneCount(); ++bone) {

@@ -1,6 +1,7 @@
-// A ".glb" file becomes a template with an object for each node. Its meshes and materials are its named parts.
+// A ".glb" file becomes a template with an object for each node. Its meshes, materials and clips are its named parts.
 
 #include "Engine/Engine.h"
+#include "Engine/Graphics/Import/GltfClip.h"
 #include "Engine/Graphics/Import/GltfMesh.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Scene/Content/Importer.h"
@@ -34,6 +35,14 @@ void Place(Transform& transform, const tinygltf::Node& node)
                            {glm::length(axes[0]) * handedness, glm::length(axes[1]), glm::length(axes[2])});
 }
 
+std::string PathFromRoot(const Transform& object)
+{
+    const Ref<Transform> parent = object.Parent();
+    if (!parent)
+        return {};
+    return parent->Parent() ? PathFromRoot(*parent) + '/' + object.Name() : object.Name();
+}
+
 class ModelReader {
 public:
     explicit ModelReader(Import& import) : _import(import), _file(import.File()), _model(_file.Model()) {}
@@ -49,6 +58,7 @@ public:
             if (_objects[node] && _model.nodes[node].mesh >= 0)
                 AddRenderer(*_objects[node], _model.nodes[node]);
         }
+        AddClips();
     }
 
 private:
@@ -131,6 +141,17 @@ private:
         renderer.SetRootBone(skin.skeleton >= 0 ? GltfFile::At(_objects, skin.skeleton) : GltfFile::At(bones, 0));
         renderer.SetBones(std::move(bones));
         return renderer;
+    }
+
+    void AddClips()
+    {
+        std::vector<std::optional<std::string>> paths;
+        for (const Ref<Transform>& object : _objects)
+            paths.push_back(object ? std::optional(PathFromRoot(*object)) : std::nullopt);
+        for (int i = 0; i < std::ssize(_model.animations); ++i) {
+            const tinygltf::Animation& animation = _model.animations[i];
+            ReadGltfClip(_file, animation, paths, _import.Add<AnimationClip>(NameOr(animation.name, "Clip", i)));
+        }
     }
 
     Import& _import;
