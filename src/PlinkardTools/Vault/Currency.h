@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Scene/Asset.h"
+
+class SceneObject;
+class Sprite;
+
+namespace PlinkardTools::Vault {
+
+class Account;
+
+/// One kind of money. It counts only once it is among `Vault::Items`.
+class Currency final : public Asset {
+public:
+    static void Describe(TypeBuilder<Currency>& type);
+
+    /// The name of its icon among a text's sprites.
+    const std::string& GetTmpSpriteTag() const;
+    /// Its icon as rich text.
+    std::string GetSpriteAssetString() const;
+
+    /// Always false for a currency with no cap.
+    bool GreaterOrEqualToMaxValue(float value) const { return HasMaxValue && value >= MaxValue; }
+    bool GreaterOrEqualToMaxValue(const Account& account);
+
+    /// When empty, the name of `Sprite` serves.
+    std::string TmpSpriteName;
+    Ref<::Sprite> Sprite;
+    /// Its look in the world.
+    Ref<SceneObject> Prefab;
+    ::Color Color = ::Color::White;
+    /// Whether `Color` tints its icon too.
+    bool ApplyToSprite = false;
+    /// Drawers leave it out until the account has found it.
+    bool hideIfZero = true;
+    /// The material property of `Prefab` that receives `Color`.
+    std::string ColorParam = "_BaseColor";
+    bool HasMaxValue = false;
+    float MaxValue = 0;
+
+private:
+    void Check() const;
+};
+
+} // namespace PlinkardTools::Vault
