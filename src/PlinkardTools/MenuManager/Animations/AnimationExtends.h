@@ -24,7 +24,8 @@ inline auto PlayAnimationSequence(Ref<RectTransform> rt, AnimationList animation
     return AnimationService::Play(rt, std::move(animationsToPlay), std::move(endCallBack));
 }
 
-inline auto PlayAnimationSequence(Ref<RectTransform> rt, AnimationList animationsToPlay, std::vector<Action> endCallBacks)
+inline auto PlayAnimationSequence(Ref<RectTransform> rt, AnimationList animationsToPlay,
+                                  std::vector<Action> endCallBacks)
 {
     return AnimationService::Play(rt, std::move(animationsToPlay), std::move(endCallBacks));
 }

@@ -43,7 +43,8 @@ Vec3 SlerpUnclamped(Vec3 from, Vec3 to, float t)
 
 } // namespace
 
-AnimationLiteral::AnimationLiteral(float duration, LitteralEventHandler updateCallback, AnimationPlayBackType playBackType)
+AnimationLiteral::AnimationLiteral(float duration, LitteralEventHandler updateCallback,
+                                   AnimationPlayBackType playBackType)
     : UpdateCallback(std::move(updateCallback)), Duration(duration), PlayBackType(playBackType)
 {}
 
@@ -54,7 +55,8 @@ Shared AnimationLiteral::Move(Transform& target, Vec3 to, float duration, Curve 
 
 Shared AnimationLiteral::Move(Transform& target, Vec3 from, Vec3 to, float duration, Curve curve, bool local)
 {
-    return AlongCurve(target, duration, std::move(curve), [=, &target](float t) { SetPosition(target, Math::LerpUnclamped(from, to, t), local); });
+    return AlongCurve(target, duration, std::move(curve),
+                      [=, &target](float t) { SetPosition(target, Math::LerpUnclamped(from, to, t), local); });
 }
 
 Shared AnimationLiteral::Move(Transform& target, const Transform& to, float duration, Curve curve, bool local)
@@ -73,17 +75,20 @@ Shared AnimationLiteral::Scale(Transform& target, Vec3 to, float duration, Curve
 
 Shared AnimationLiteral::Scale(Transform& target, Vec3 from, Vec3 to, float duration, Curve curve)
 {
-    return AlongCurve(target, duration, std::move(curve), [=, &target](float t) { target.SetLocalScale(Math::LerpUnclamped(from, to, t)); });
+    return AlongCurve(target, duration, std::move(curve),
+                      [=, &target](float t) { target.SetLocalScale(Math::LerpUnclamped(from, to, t)); });
 }
 
 Shared AnimationLiteral::Rotate(Transform& target, Vec3 to, float duration, Curve curve, bool local)
 {
-    return Rotate(target, local ? target.LocalEulerAngles() : target.EulerAngles(), to, duration, std::move(curve), local);
+    return Rotate(target, local ? target.LocalEulerAngles() : target.EulerAngles(), to, duration, std::move(curve),
+                  local);
 }
 
 Shared AnimationLiteral::Rotate(Transform& target, Vec3 from, Vec3 to, float duration, Curve curve, bool local)
 {
-    return AlongCurve(target, duration, std::move(curve), [=, &target](float t) { SetRotation(target, FromEuler(SlerpUnclamped(from, to, t)), local); });
+    return AlongCurve(target, duration, std::move(curve),
+                      [=, &target](float t) { SetRotation(target, FromEuler(SlerpUnclamped(from, to, t)), local); });
 }
 
 Shared AnimationLiteral::Rotate(Transform& target, Quat to, float duration, Curve curve, bool local)
@@ -93,7 +98,8 @@ Shared AnimationLiteral::Rotate(Transform& target, Quat to, float duration, Curv
 
 Shared AnimationLiteral::Rotate(Transform& target, Quat from, Quat to, float duration, Curve curve, bool local)
 {
-    return AlongCurve(target, duration, std::move(curve), [=, &target](float t) { SetRotation(target, glm::normalize(glm::slerp(from, to, t)), local); });
+    return AlongCurve(target, duration, std::move(curve),
+                      [=, &target](float t) { SetRotation(target, glm::normalize(glm::slerp(from, to, t)), local); });
 }
 
 AnimationLiteral& AnimationLiteral::Play(float delay, Action onEnd)

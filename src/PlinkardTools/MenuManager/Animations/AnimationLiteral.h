@@ -14,7 +14,8 @@ public:
     using AnimationPlayBackType = AnimationSettings::AnimationPlayBackType;
     using Shared = std::shared_ptr<AnimationLiteral>;
 
-    AnimationLiteral(float duration, LitteralEventHandler updateCallback, AnimationPlayBackType playBackType = AnimationPlayBackType::PlayOnce);
+    AnimationLiteral(float duration, LitteralEventHandler updateCallback,
+                     AnimationPlayBackType playBackType = AnimationPlayBackType::PlayOnce);
 
     /// Without a `from`, these start from where the target is now. They follow the curve beyond 0 and 1.
     static Shared Move(Transform& target, Vec3 to, float duration, Curve curve, bool local = true);

@@ -5,6 +5,9 @@
 
 namespace PlinkardTools::Menus {
 class ScreenSpaceCamera;
+namespace Utils {
+class UiPool;
+}
 }
 
 namespace PlinkardTools::Menus::Animations {
@@ -17,7 +20,7 @@ namespace PlinkardTools::Menus::Animations {
 class UiFeedback final : public Component {
 public:
     /// Floating texts. Empty data means the default, and an empty camera the main one. Each returns the label, to
-    /// be restyled; when there is nothing to show it on or through, each logs an error and returns none.
+    /// be restyled; without a camera or a template, each logs an error and returns none.
     class TextFeedback {
     public:
         Ref<Text> PlayFromWorld(Vec3 worldPosition, const FeedbackMessage& message,
@@ -96,6 +99,7 @@ private:
 
     Ref<UiFeedbackData> _defaultImageFeedback;
     Ref<UiFeedbackData> _defaultTextFeedback;
+    Ref<Utils::UiPool> _pool;
     Ref<Camera> _mainCamera;
     std::vector<Ref<SceneObject>> _movingObjects;
 };

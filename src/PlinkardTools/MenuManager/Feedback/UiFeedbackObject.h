@@ -21,18 +21,18 @@ struct FeedbackMessage {
 /// canvas group. An overriding font or sprite stays on it until another takes its place.
 class UiFeedbackObject final : public Component {
 public:
-    Ref<SceneObject> Play(Vec2 position, const UiFeedbackData& data, Action onEnd);
-    Ref<UIImage> Play(Vec2 position, const UiFeedbackData& data, Action onEnd, Ref<Sprite> overrideSprite);
-    Ref<Text> Play(Vec2 position, const UiFeedbackData& data, Action onEnd, const FeedbackMessage& message,
+    Ref<SceneObject> Play(Vec2 position, UiFeedbackData& data, Action onEnd);
+    Ref<UIImage> Play(Vec2 position, UiFeedbackData& data, Action onEnd, Ref<Sprite> overrideSprite);
+    Ref<Text> Play(Vec2 position, UiFeedbackData& data, Action onEnd, const FeedbackMessage& message,
                    Ref<Font> overrideFont, Ref<SpriteAtlas> overrideSpriteAsset);
 
     /// `rect` is the size that the camera's viewport is scaled to. If the followed object or the camera goes, the
     /// feedback plays out where it last saw it.
-    Ref<SceneObject> PlayWithFollow(Transform& follow, const UiFeedbackData& data, Camera& fromCamera, Vec2 rect,
+    Ref<SceneObject> PlayWithFollow(Transform& follow, UiFeedbackData& data, Camera& fromCamera, Vec2 rect,
                                     Action onEnd);
-    Ref<UIImage> PlayWithFollow(Transform& follow, const UiFeedbackData& data, Camera& fromCamera, Vec2 rect,
-                                Action onEnd, Ref<Sprite> overrideSprite);
-    Ref<Text> PlayWithFollow(Transform& follow, const UiFeedbackData& data, Camera& fromCamera, Vec2 rect, Action onEnd,
+    Ref<UIImage> PlayWithFollow(Transform& follow, UiFeedbackData& data, Camera& fromCamera, Vec2 rect, Action onEnd,
+                                Ref<Sprite> overrideSprite);
+    Ref<Text> PlayWithFollow(Transform& follow, UiFeedbackData& data, Camera& fromCamera, Vec2 rect, Action onEnd,
                              const FeedbackMessage& message, Ref<Font> overrideFont,
                              Ref<SpriteAtlas> overrideSpriteAsset);
 
@@ -55,8 +55,8 @@ private:
 
     Ref<UIImage> ShowSprite(Ref<Sprite> overrideSprite);
     Ref<Text> ShowText(const FeedbackMessage& message, Ref<Font> overrideFont, Ref<SpriteAtlas> overrideSpriteAsset);
-    Ref<SceneObject> Begin(Origin origin, const UiFeedbackData& data, Action onEnd);
-    Routine Float(Origin origin, Ref<const UiFeedbackData> data);
+    Ref<SceneObject> Begin(Origin origin, UiFeedbackData& data, Action onEnd);
+    Routine Float(Origin origin, Ref<UiFeedbackData> data);
     void SetAlpha(float alpha);
     void Finish();
 

@@ -143,7 +143,8 @@ void AnimationTextAppearModule::RestoreToInitialState(const AnimationInstance& i
 void AnimationTextAppearModule::UpdateCallback(const AnimationInstance& instance, float ratio) const
 {
     if (const auto text = TextMemory.Target<Text>(instance))
-        text->SetMaxVisibleCharacters(Math::CeilToInt((_reversed ? 1 - ratio : ratio) * CharacterCount(text->GetText())));
+        text->SetMaxVisibleCharacters(
+            Math::CeilToInt((_reversed ? 1 - ratio : ratio) * CharacterCount(text->GetText())));
 }
 
 } // namespace PlinkardTools::Menus::Animations
