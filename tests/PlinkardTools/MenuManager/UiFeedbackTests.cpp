@@ -1,0 +1,120 @@
+#include "PlinkardTools/MenuManager/Feedback/UiFeedback.h"
+#include "PlinkardTools/MenuManager/ScreenSpaceCamera.h"
+#include "support/Test.h"
+
+using namespace PlinkardTools::Menus;
+using namespace PlinkardTools::Menus::Animations;
+
+namespace {
+
+class UiFeedbackTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto overlay = Spawn(R"({"components": {"Transform": {"position": [0, 500, 0]}, "ScreenSpaceCamera": {},
+            "Camera": {"orthographic": true, "renderType": "Overlay", "cullingMask": 32}}})");
+        Spawn(R"({"components": {"Camera": {"orthographic": true}}})")
+            ->GetComponent<Camera>()
+            ->stack.push_back(overlay->GetComponent<Camera>());
+        feedback = Instantiate(Resources::Load<UiFeedback>("UI/Feedback/UiFeedback"));
+        feedback->Initialize(ScreenSpaceCamera::Instance());
+        feedback->FeedbackAdded.Add(feedback.Get(), [this] { ++onScreen; });
+        feedback->FeedbackRemoved.Add(feedback.Get(), [this] { --onScreen; });
+        data = Asset::Create<UiFeedbackData>();
+        data->Prefab = Resources::Load<SceneObject>("UI/Feedback/FloatingText");
+        RunFrames();
+    }
+
+    Vec2 PointOf(Ref<Graphic> graphic) const
+    {
+        return feedback->GetPositionFromRectTransform(graphic->GetRectTransform());
+    }
+
+    Ref<UiFeedback> feedback;
+    Ref<UiFeedbackData> data;
+    int onScreen = 0;
+};
+
+} // namespace
+
+TEST_F(UiFeedbackTest, EveryFormStartsAtItsPointAndGoesBackToThePool)
+{
+    const Vec2 viewport{0.5f, 0.75f};
+    Transform& chest = Spawn(R"({"components": {"Transform": {"position": [0, 2.5, 5]}}})")->GetTransform();
+    const auto menu = Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}},
+        "children": [{"name": "Icon", "components": {"RectTransform": {"anchors": [0.5, 0.75, 0.5, 0.75]}}}]})");
+    RunFrames();
+    const RectTransform& icon = RectTransform::Of(menu->GetTransform().Child(0));
+
+    const auto text = feedback->GetText();
+    const auto sprite = feedback->GetSprite();
+    const Ref<Text> first = text.PlayFromViewport(viewport, 250);
+    const Ref<Graphic> shown[] = {first,
+                                  text.PlayFromWorld(chest.Position(), "A"),
+                                  text.PlayFromTransform(chest, "B"),
+                                  text.PlayFromRectTransform(icon, "C"),
+                                  sprite.PlayFromViewport(viewport),
+                                  sprite.PlayFromWorld(chest.Position()),
+                                  sprite.PlayFromTransform(chest),
+                                  sprite.PlayFromRectTransform(icon)};
+    for (const Ref<Graphic> graphic : shown)
+        EXPECT_THAT(PointOf(graphic), IsNear(viewport * feedback->Size(), 0.5f)) << graphic->Name();
+    EXPECT_EQ(first->GetText(), "250");
+    EXPECT_EQ(onScreen, 8);
+
+    RunSeconds(1.3f);
+    EXPECT_EQ(onScreen, 0);
+    EXPECT_FALSE(first->IsActiveAndEnabled());
+    EXPECT_EQ(text.PlayFromViewport(viewport, 1), first);
+}
+
+TEST_F(UiFeedbackTest, StaysOnScreenLagsAtItsTopSpeedAndFadesAtTheEnd)
+{
+    Time::SetScale(0);
+    data->Velocity = {0, 200};
+    data->FadeOutDuration = 0.25f;
+    data->FollowInScreen = true;
+    const Ref<Text> label = feedback->GetText().PlayFromViewport({-1, 0.5f}, "Hi", data);
+    const Vec2 start{label->GetRectTransform().Size().x / 2, feedback->Height() / 2};
+    const auto group = label->GetComponent<CanvasGroup>();
+    RunSeconds(0.7f);
+    EXPECT_THAT(PointOf(label), IsNear(start + Vec2(0, 70), 4));
+    EXPECT_EQ(group->Alpha(), 1);
+    RunSeconds(0.175f);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_THAT(PointOf(label), IsNear(start + Vec2(0, 200), 0.5f));
+    EXPECT_EQ(group->Alpha(), 0);
+}
+
+TEST_F(UiFeedbackTest, FollowsAnObjectAndStaysWhereItWasDestroyed)
+{
+    data->MaxFollowSpeed = 1e5f;
+    const auto mob = SceneObject::Create("Mob");
+    const Ref<Text> label = feedback->GetText().PlayFromTransform(mob->GetTransform(), 7, data);
+    mob->GetTransform().SetPosition({0, 2.5f, 0});
+    RunFrames(2);
+    Destroy(mob);
+    RunSeconds(1.1f);
+    EXPECT_THAT(PointOf(label), IsNear(Vec2(0.5f, 0.75f) * feedback->Size(), 0.5f));
+    EXPECT_EQ(onScreen, 0);
+}
+
+TEST_F(UiFeedbackTest, AClearedTextStillCallsBackOnceAndNoLongerDrivesItsObject)
+{
+    int ends = 0;
+    const Ref<Text> cleared = feedback->GetText().PlayFromViewport(Vec2(0.2f), 1, data, [&] { ++ends; });
+    RunSeconds(0.5f);
+    feedback->ClearObjects();
+    EXPECT_EQ(onScreen, 0);
+    EXPECT_EQ(ends, 0);
+
+    const Ref<Text> reused = feedback->GetText().PlayFromViewport(Vec2(0.5f), 2, data);
+    EXPECT_EQ(reused, cleared);
+    RunSeconds(0.7f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(onScreen, 1);
+    EXPECT_THAT(PointOf(reused), IsNear(feedback->Size() / 2.0f, 0.5f));
+    RunSeconds(1);
+    EXPECT_EQ(ends, 1);
+}
