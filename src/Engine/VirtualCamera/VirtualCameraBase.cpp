@@ -48,7 +48,7 @@ void VirtualCameraBase::Advance()
         if (const auto child = ChildCamera(i))
             child->Advance();
     }
-    _state = ComputeState();
+    RefreshState();
 }
 
 Ref<Transform> VirtualCameraBase::FollowTarget() const

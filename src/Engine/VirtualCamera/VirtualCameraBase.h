@@ -34,6 +34,8 @@ protected:
     /// Once a frame, after the cameras under it.
     virtual CameraState ComputeState() = 0;
 
+    void RefreshState() { _state = ComputeState(); }
+
     /// The camera on that child of its object, if it is enabled.
     Ref<VirtualCameraBase> ChildCamera(int index) const;
 
