@@ -75,8 +75,8 @@ TEST_F(UiFeedbackTest, StaysOnScreenLagsAtItsTopSpeedAndFadesAtTheEnd)
     data->FadeOutDuration = 0.25f;
     data->FollowInScreen = true;
     const Ref<Text> label = feedback->GetText().PlayFromViewport({-1, 0.5f}, "Hi", data);
-    const Vec2 start{label->GetRectTransform().Size().x / 2, feedback->Height() / 2};
-    const auto group = label->GetComponent<CanvasGroup>();
+    const auto group = label->GetComponentInParent<CanvasGroup>();
+    const Vec2 start{RectTransform::Of(*group).Size().x / 2, feedback->Height() / 2};
     RunSeconds(0.7f);
     EXPECT_THAT(PointOf(label), IsNear(start + Vec2(0, 70), 4));
     EXPECT_EQ(group->Alpha(), 1);

@@ -13,7 +13,7 @@ public:
     static constexpr float VISIBLE = 1;
     static constexpr float INVISIBLE = 0;
 
-    /// The host, made on first use; under the menu manager when there is one.
+    /// The host, made on first use.
     static Ref<AnimationService> Instance();
 
     /// Stops what plays on the element first. `endCallBack` comes after the first pass; a delay of 0 means the
