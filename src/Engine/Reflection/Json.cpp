@@ -123,3 +123,15 @@ void Json::Overwrite(const Type& type, void* value, std::string_view text)
     }
     reader.Read(type, value, json);
 }
+
+std::string Json::ToBinary(std::string_view text)
+{
+    std::string bytes;
+    JsonValue::to_msgpack(ParseJson(text), bytes);
+    return bytes;
+}
+
+std::string Json::FromBinary(std::string_view bytes)
+{
+    return ToJsonText(ParseMessagePack(bytes));
+}

@@ -6,11 +6,18 @@
 /// form. References mean nothing outside the run, and are left out.
 namespace Json {
 
+/// Marks a field that is written but never read back: `.With(Json::WriteOnly{})`. Content still sets it.
+struct WriteOnly {};
+
 std::string Write(const Type& type, const void* value);
 
 /// Replaces the fields that the text names, keeps the others and ignores members that have no field.
 /// Throws `std::invalid_argument`, saying where, and then has changed nothing.
 void Overwrite(const Type& type, void* value, std::string_view text);
+
+/// The same document as MessagePack, and back. Both throw `std::invalid_argument`.
+std::string ToBinary(std::string_view text);
+std::string FromBinary(std::string_view bytes);
 
 template <class T>
 std::string Write(const T& value)

@@ -1,6 +1,7 @@
 #include "Engine/Reflection/JsonReader.h"
 
 #include "Engine/Reflection/Copy.h"
+#include "Engine/Reflection/Json.h"
 #include "Engine/Reflection/Types.h"
 
 #include <fmt/core.h>
@@ -69,6 +70,11 @@ bool CouldHold(const Type& type, const JsonValue& json)
     }
 }
 
+bool IsReadFromSaves(const Field& field)
+{
+    return field.type->IsSaved() && !field.attributes.Find<Json::WriteOnly>();
+}
+
 } // namespace
 
 void JsonReader::Read(const Type& type, void* value, const JsonValue& json)
@@ -103,7 +109,7 @@ void JsonReader::ReadFields(const Type& type, void* value, const JsonValue& json
         if (std::ranges::count(otherMembers, name) > 0)
             continue;
         const Field* field = type.FindField(name);
-        if (field && !field->isTransient && (IsContent() || field->type->IsSaved()))
+        if (field && !field->isTransient && (IsContent() || IsReadFromSaves(*field)))
             ReadAt(_place.empty() ? name : "." + name, *field->type, value ? field->In(value) : nullptr, member);
         else if (IsContent())
             throw std::invalid_argument(fmt::format("{} has no field \"{}\"", type.name, name));

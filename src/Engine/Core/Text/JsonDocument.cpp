@@ -14,6 +14,33 @@ std::string Reason(const JsonValue::exception& error)
     return std::string(message.substr(message.find(' ') + 1));
 }
 
+void RequireShallow(int depth)
+{
+    if (depth > MaxDepth)
+        throw std::invalid_argument(fmt::format("nested more than {} deep", MaxDepth));
+}
+
+/// Builds the value for the binary reader, which has no callback to limit its depth with.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<JsonValue> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool start_object(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return Nest(-1) && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Nest(-1) && json_sax_dom_parser::end_array(); }
+
+private:
+    bool Nest(int levels)
+    {
+        _depth += levels;
+        RequireShallow(_depth);
+        return true;
+    }
+
+    int _depth = 0;
+};
+
 } // namespace
 
 JsonValue ParseJson(std::string_view text)
@@ -23,12 +50,23 @@ JsonValue ParseJson(std::string_view text)
         throw std::invalid_argument(fmt::format("a zero byte at offset {}", zero));
 
     const auto limitDepth = [](int depth, JsonValue::parse_event_t, JsonValue&) {
-        if (depth > MaxDepth)
-            throw std::invalid_argument(fmt::format("nested more than {} deep", MaxDepth));
+        RequireShallow(depth);
         return true;
     };
     try {
         return JsonValue::parse(text, limitDepth);
+    } catch (const JsonValue::exception& error) {
+        throw std::invalid_argument(Reason(error));
+    }
+}
+
+JsonValue ParseMessagePack(std::string_view bytes)
+{
+    JsonValue value;
+    ShallowBuilder builder(value);
+    try {
+        JsonValue::sax_parse(bytes, &builder, JsonValue::input_format_t::msgpack);
+        return value;
     } catch (const JsonValue::exception& error) {
         throw std::invalid_argument(Reason(error));
     }

@@ -13,5 +13,8 @@ using JsonValue = nlohmann::ordered_json;
 /// or nested deeper than any real document.
 JsonValue ParseJson(std::string_view text);
 
+/// The same for the binary form.
+JsonValue ParseMessagePack(std::string_view bytes);
+
 /// Compact text. Bytes that are not UTF-8 become the replacement character.
 std::string ToJsonText(const JsonValue& value);

@@ -1,0 +1,82 @@
+#include "PlinkardTools/Core/Save/SaveData.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/System/Files.h"
+#include "PlinkardTools/Core/Save/SerializationManager.h"
+
+namespace PlinkardTools::Core::Save {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void MoveAside(const fs::path& path)
+{
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = fmt::format("{}.{}.damaged", path.string(), number);
+
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error)
+        Log::Error("[Save] Cannot move {} aside: {}", path.string(), error.message());
+}
+
+} // namespace
+
+void SaveData::Describe(TypeBuilder<SaveData>& type)
+{
+    type.Field("_version", &SaveData::_version);
+}
+
+void SaveData::Save()
+{
+    OnBeforeSave();
+    SerializationManager::SaveToJson(*this, FilePath());
+    OnAfterSave();
+}
+
+bool SaveData::Load()
+{
+    OnBeforeLoad();
+    const fs::path path = FilePath();
+    const bool wasRead = SerializationManager::OverwriteFromJson(*this, path);
+    if (!wasRead) {
+        if (Files::Exists(path))
+            MoveAside(path);
+        ResetData();
+    }
+    _isLoaded = true;
+    OnAfterLoad();
+    return wasRead;
+}
+
+void SaveData::Delete()
+{
+    DeleteFile(FilePath());
+}
+
+void SaveData::DeleteFile(const fs::path& filePath)
+{
+    std::error_code error;
+    if (Files::Exists(filePath) && !fs::remove(filePath, error))
+        Log::Error("[Save] Error deleting the file at {}", filePath.string());
+}
+
+fs::path SaveData::FilePath() const
+{
+    if (!saveFileConfig)
+        throw std::logic_error(fmt::format("The save {} has no file location", GetType().name));
+    return saveFileConfig->GetFilePath();
+}
+
+void ConfiguredSaveData::Describe(TypeBuilder<ConfiguredSaveData>& type)
+{
+    type.Base<SaveData>();
+    type.Field("saveConfig", &ConfiguredSaveData::saveConfig).With(Json::WriteOnly{});
+    type.Method("SaveInEditor", &ConfiguredSaveData::SaveInEditor);
+    type.Method("LoadInEditor", &ConfiguredSaveData::LoadInEditor);
+    type.Method("DeleteFileInEditor", &ConfiguredSaveData::DeleteFileInEditor);
+}
+
+} // namespace PlinkardTools::Core::Save

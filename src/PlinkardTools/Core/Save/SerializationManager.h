@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Engine/Reflection/Json.h"
+#include "Engine/Scene/Asset.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace PlinkardTools::Core::Save {
+
+enum class SaveFormat { Json, Binary };
+
+/// Writes a described record or an asset to a file, and reads it back. Nothing here throws for a bad file or a bad
+/// disk: it logs an error and answers no. A failed write keeps the old file, and a failed read changes nothing.
+class SerializationManager {
+public:
+    using Path = std::filesystem::path;
+
+    enum class ExistingFileResolveMode {
+        Replace,
+        Increment, ///< leaves an existing file alone and takes the next free number: "name_0001.save"
+        Ignore,    ///< writes nothing
+    };
+
+    /// A new asset or record; tests false when none was read.
+    template <class T>
+    using Loaded = std::conditional_t<std::is_base_of_v<Asset, T>, Ref<T>, std::optional<T>>;
+
+    template <class T>
+    static bool SaveToJson(const T& dataToSave, const Path& filePath, ExistingFileResolveMode mode = ExistingFileResolveMode::Replace)
+    {
+        return Write(Json::Write(dataToSave), filePath, mode);
+    }
+
+    template <class T>
+    static bool SaveToBinary(const T& dataToSave, const Path& filePath, ExistingFileResolveMode mode = ExistingFileResolveMode::Replace)
+    {
+        return Write(Json::ToBinary(Json::Write(dataToSave)), filePath, mode);
+    }
+
+    /// Replaces the fields that the file names and keeps the others. A missing file is not an error.
+    template <class T>
+    static bool OverwriteFromJson(T& dataToOverwrite, const Path& filePath)
+    {
+        return Overwrite(dataToOverwrite, filePath, SaveFormat::Json);
+    }
+
+    template <class T>
+    static Loaded<T> LoadFromJson(const Path& filePath)
+    {
+        return Load<T>(filePath, SaveFormat::Json);
+    }
+
+    /// Here a missing file is an error.
+    template <class T>
+    static Loaded<T> LoadFromBinary(const Path& filePath)
+    {
+        return Load<T>(filePath, SaveFormat::Binary);
+    }
+
+    /// The path to write to, with its folder created; nothing when the mode forbids writing.
+    static std::optional<Path> ResolvePathConflict(const Path& filePath, ExistingFileResolveMode mode);
+    static std::optional<Path> ResolveExistingFile(ExistingFileResolveMode mode, const Path& fullPath);
+
+private:
+    static bool Write(std::string_view bytes, const Path& filePath, ExistingFileResolveMode mode);
+    static bool Read(const Path& filePath, SaveFormat format, const std::function<void(std::string_view)>& takeJson);
+
+    template <class T>
+    static bool Overwrite(T& data, const Path& filePath, SaveFormat format)
+    {
+        return Read(filePath, format, [&](std::string_view json) { Json::Overwrite(data, json); });
+    }
+
+    template <class T>
+    static Loaded<T> Load(const Path& filePath, SaveFormat format)
+    {
+        if constexpr (std::is_base_of_v<Asset, T>) {
+            const Ref<T> asset = Asset::Create<T>();
+            if (Overwrite(*asset, filePath, format))
+                return asset;
+            Destroy(asset);
+        } else if (T record{}; Overwrite(record, filePath, format)) {
+            return record;
+        }
+        return {};
+    }
+};
+
+} // namespace PlinkardTools::Core::Save

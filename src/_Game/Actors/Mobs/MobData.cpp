@@ -1,0 +1,8 @@
+#include "_Game/Actors/Mobs/MobData.h"
+
+REGISTER_TYPE(MobData);
+
+void MobData::Describe(TypeBuilder<MobData>& type)
+{
+    type.Field("DisplayName", &MobData::_displayName);
+}

@@ -1,0 +1,38 @@
+#include "_Game/Saves/PlayerSave.h"
+
+#include "_Game/Actors/Mobs/MobData.h"
+
+#include <algorithm>
+
+REGISTER_TYPE(PlayerSave);
+
+void PlayerSave::Describe(TypeBuilder<PlayerSave>& type)
+{
+    type.Base<ConfiguredSaveData>();
+    type.Field("LevelToLoad", &PlayerSave::LevelToLoad);
+    type.Field("TutorialCompleted", &PlayerSave::TutorialCompleted);
+    type.Field("LevelUnlocked", &PlayerSave::LevelUnlocked);
+    type.Field("mobs", &PlayerSave::mobs);
+}
+
+bool PlayerSave::HasMob(const MobData& mobData) const
+{
+    return std::ranges::count(mobs, mobData.DisplayName()) > 0;
+}
+
+bool PlayerSave::TryAddMob(const MobData& mobData)
+{
+    if (HasMob(mobData))
+        return false;
+    mobs.push_back(mobData.DisplayName());
+    Save();
+    return true;
+}
+
+void PlayerSave::ResetData()
+{
+    LevelToLoad = 0;
+    TutorialCompleted = false;
+    LevelUnlocked = 0;
+    mobs.clear();
+}

@@ -1,0 +1,25 @@
+#include "_Game/Saves/UserSave.h"
+
+REGISTER_TYPE(UserSave);
+
+void GameOptionData::Describe(TypeBuilder<GameOptionData>& type)
+{
+    type.Field("IsSoundMuted", &GameOptionData::IsSoundMuted);
+    type.Field("IsMusicMuted", &GameOptionData::IsMusicMuted);
+    type.Field("HapticsEnabled", &GameOptionData::HapticsEnabled);
+}
+
+void UserSave::Describe(TypeBuilder<UserSave>& type)
+{
+    type.Base<ConfiguredSaveData>();
+    type.Field("SessionCount", &UserSave::SessionCount);
+    type.Field("LastTimePlayed", &UserSave::LastTimePlayed);
+    type.Field("GameOptions", &UserSave::GameOptions);
+}
+
+void UserSave::ResetData()
+{
+    SessionCount = 0;
+    LastTimePlayed.Set(DateTime::Now());
+    GameOptions.Reset();
+}

@@ -1,0 +1,157 @@
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Files.h"
+#include "PlinkardTools/Core/Save/ScriptableSaveData.h"
+#include "PlinkardTools/Core/Save/SerializationManager.h"
+#include "PlinkardTools/Core/Save/SerializedDate.h"
+#include "support/Test.h"
+
+using namespace PlinkardTools::Core::Save;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveDataTest : public testing::Test {
+protected:
+    Ref<ScriptableSaveData> save = SaveData::Create<ScriptableSaveData>();
+    fs::path path = Application::PersistentDataPath() / "mySave.save";
+};
+
+TEST_F(SaveDataTest, WritesItsLatestStateIntoANewFolderAndDeletesIt)
+{
+    save->saveConfig.directory = "Saves";
+    path = Application::PersistentDataPath() / "Saves/mySave.save";
+    for (const int level : {123456, 7}) {
+        save->currentLevel = level;
+        save->Save();
+    }
+    EXPECT_EQ(Files::Read(path), R"({"_version":0,"saveConfig":{"directoryMode":0,"directory":"Saves",)"
+                                 R"("fileName":"mySave","fileExtension":"save"},"currentLevel":7})");
+
+    save->Delete();
+    EXPECT_TRUE(fs::is_empty(path.parent_path()));
+    EXPECT_FALSE(save->Load());
+    EXPECT_EQ(save->currentLevel, 0);
+}
+
+TEST_F(SaveDataTest, KeepsWhatTheFileLacksAndCannotBeRedirectedByIt)
+{
+    const fs::path elsewhere = ScratchFolder() / "elsewhere";
+    Files::Write(path, R"({"extra":1,"saveConfig":{"directoryMode":1,"directory":")" + elsewhere.string() + "\"}}");
+    save->currentLevel = 4;
+
+    EXPECT_TRUE(save->Load());
+    save->Save();
+
+    EXPECT_THAT(Files::Read(path), testing::EndsWith(R"("currentLevel":4})"));
+    EXPECT_FALSE(fs::exists(elsewhere));
+}
+
+TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
+{
+    const std::vector<std::string> damaged = {
+        "",
+        R"({"_version":0,"currentLev)",
+        "not JSON",
+        "[3]",
+        R"({"currentLevel":"three"})",
+        R"({"currentLevel":3,"_version":{}})",
+        R"({"currentLevel":99999999999999999999999})",
+        R"({"currentLevel":2147483648})",
+        R"({"currentLevel":1e999})",
+        R"({"extra":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}",
+    };
+    const auto loadsAsDefaults = [&] {
+        save->currentLevel = 9;
+        ExpectLog("[Save] Error, fail to load file at " + path.string());
+        EXPECT_FALSE(save->Load());
+        EXPECT_EQ(save->currentLevel, 0);
+        save->Save();
+        EXPECT_TRUE(save->Load());
+    };
+
+    fs::create_directories(path / "inner");
+    loadsAsDefaults();
+    EXPECT_TRUE(fs::exists(path.string() + ".damaged/inner"));
+
+    int number = 1;
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 50));
+        Files::Write(path, text);
+        loadsAsDefaults();
+        EXPECT_EQ(Files::Read(fmt::format("{}.{}.damaged", path.string(), ++number)), text);
+    }
+}
+
+TEST_F(SaveDataTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
+{
+    save->currentLevel = 1;
+    save->Save();
+    fs::create_directory(path.string() + ".tmp");
+
+    ExpectLog("[Save] Cannot write " + path.string());
+    save->currentLevel = 2;
+    save->Save();
+
+    EXPECT_TRUE(save->Load());
+    EXPECT_EQ(save->currentLevel, 1);
+}
+
+TEST_F(SaveDataTest, ReadsIntoNewObjectsFromEitherFormat)
+{
+    save->currentLevel = 5;
+    ASSERT_TRUE(SerializationManager::SaveToJson(*save, path));
+    EXPECT_EQ(SerializationManager::LoadFromJson<ScriptableSaveData>(path)->currentLevel, 5);
+
+    ASSERT_TRUE(SerializationManager::SaveToBinary(FileConfiguration("/a/b.c"), path));
+    EXPECT_EQ(SerializationManager::LoadFromBinary<FileConfiguration>(path).value().GetFilePath(), "/a/b.c");
+
+    constexpr char ListOfOne = '\x91';
+    Files::Write(path, std::string(200'000, ListOfOne));
+    ExpectLog("[Save] Error, fail to load file at");
+    EXPECT_FALSE(SerializationManager::LoadFromBinary<FileConfiguration>(path));
+
+    fs::remove(path);
+    EXPECT_FALSE(SerializationManager::LoadFromJson<ScriptableSaveData>(path));
+    ExpectLog("[Save] Error, can not load from path " + path.string());
+    EXPECT_FALSE(SerializationManager::LoadFromBinary<ScriptableSaveData>(path));
+}
+
+TEST_F(SaveDataTest, IncrementNumbersTheFileNameOnlyAndIgnoreWritesNothing)
+{
+    using Mode = SerializationManager::ExistingFileResolveMode;
+    const fs::path folder = ScratchFolder() / "slot_0042";
+    for (int i = 0; i < 3; ++i)
+        SerializationManager::SaveToJson(*save, folder / "my_game.save", Mode::Increment);
+    ExpectLog("[Save] Error, can not solve conflict with file path name");
+    EXPECT_FALSE(SerializationManager::SaveToJson(*save, folder / "other.save", Mode::Ignore));
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("my_game.save", "my_game_0001.save", "my_game_0002.save"));
+}
+
+TEST_F(SaveDataTest, TheNextIterationIsTheFirstWithNoFile)
+{
+    EXPECT_EQ(FileConfiguration::CreateIterationFrom({}).GetFilePath(), path);
+    save->Save();
+    SaveData::Create<ScriptableSaveData>("mySave_0002")->Save();
+    EXPECT_EQ(FileConfiguration::CreateIterationFrom({}).fileName, "mySave_0003");
+    EXPECT_EQ(FileConfiguration::CreateIterationFrom({}, 12).fileName, "mySave_0012");
+}
+
+TEST(SerializedDate, GivesItsDateBackOrThePresentWhenItDoesNotParse)
+{
+    SerializedDate date;
+    date.Set(DateTime(2024, 2, 29, 23, 5, 9));
+    EXPECT_TRUE(date.IsValid());
+    EXPECT_EQ(date.Get(), DateTime(2024, 2, 29, 23, 5, 9));
+
+    Json::Overwrite(date, R"({"sDate":"yesterday"})");
+    EXPECT_FALSE(date.IsValid());
+    ExpectLog("cant parse yesterday");
+    const DateTime before = DateTime::Now();
+    EXPECT_GE(date.Get(), before);
+}
+
+} // namespace
