@@ -39,13 +39,21 @@ bool Matches(const Scene& scene, const SceneKey& key)
     return scene.Path() == std::get<std::string>(key) || scene.Name() == std::get<std::string>(key);
 }
 
-std::unique_ptr<Scene> NewScene(const SceneKey& key)
+/// An empty scene for that entry of the list; null when there is none.
+std::unique_ptr<Scene> NewListedScene(const SceneKey& key)
 {
     const auto paths = SceneList::Paths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (auto scene = std::make_unique<Scene>(paths[i], static_cast<int>(i)); Matches(*scene, key))
             return scene;
     }
+    return nullptr;
+}
+
+std::unique_ptr<Scene> NewScene(const SceneKey& key)
+{
+    if (auto listed = NewListedScene(key))
+        return listed;
     if (key.index() == 0)
         throw ContentError(fmt::format("There is no scene {}", ToText(key)));
     return std::make_unique<Scene>(std::get<std::string>(key));
@@ -213,6 +221,11 @@ std::vector<Ref<Scene>> Scenes::All()
 int Scenes::ListedCount()
 {
     return static_cast<int>(SceneList::Paths().size());
+}
+
+bool Scenes::IsListed(const SceneKey& key)
+{
+    return NewListedScene(key) != nullptr;
 }
 
 Scene& Scenes::Active()

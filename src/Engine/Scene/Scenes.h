@@ -55,6 +55,8 @@ public:
     static std::vector<Ref<Scene>> All();
     /// How many scenes have a build index.
     static int ListedCount();
+    /// Whether that scene has one.
+    static bool IsListed(const SceneKey& key);
 
     /// Where new root objects go. An empty scene when none is loaded.
     static Scene& Active();
