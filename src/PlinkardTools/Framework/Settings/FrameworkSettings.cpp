@@ -1,0 +1,31 @@
+#include "PlinkardTools/Framework/Settings/FrameworkSettings.h"
+
+namespace PlinkardFramework {
+
+REGISTER_TYPE(FrameworkSettings);
+
+void FrameworkSettings::Describe(TypeBuilder<FrameworkSettings>& type)
+{
+    type.Base<SingletonScriptableObject>();
+    type.With(PlinkardTools::Core::DesignPatterns::SingletonScriptableObjectAttribute(std::string(ContentPath)));
+    type.Field("targetFramerate", &FrameworkSettings::_targetFramerate);
+    type.Field("screenSleepMode", &FrameworkSettings::_screenSleepMode);
+    type.Field("_modules", &FrameworkSettings::_modules);
+}
+
+int FrameworkSettings::TargetFrameRate()
+{
+    switch (Instance()->_targetFramerate) {
+    case TargetFramerate::Fps30: return 30;
+    case TargetFramerate::Fps60: return 60;
+    default: return 120;
+    }
+}
+
+SleepMode FrameworkSettings::ScreenSleepMode()
+{
+    const bool neverSleep = Instance()->_screenSleepMode == ScreenSleepTimeout::NeverSleep;
+    return neverSleep ? SleepMode::NeverSleep : SleepMode::SystemSetting;
+}
+
+} // namespace PlinkardFramework
