@@ -42,12 +42,13 @@ void Bootstrapper::SetBootSequence(BootSequence factory)
 void Bootstrapper::BeforeSceneLoad()
 {
     Log::Info("[FRAMEWORK] Initialise Framework...");
-    PlayerContext = {.FromStartScene = true, .StartingScene = Scenes::Active()};
+    PlayerContext = {};
+    PlayerContext.FromStartScene = true;
 }
 
 void Bootstrapper::OnStart()
 {
-    // What was active before the first scene was only a stand-in for it.
+    // No scene existed yet when the context was recorded.
     if (!PlayerContext.StartingScene)
         PlayerContext.StartingScene = Scenes::Active();
     if (PlayerContext.FromStartScene)
