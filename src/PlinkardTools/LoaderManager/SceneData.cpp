@@ -125,7 +125,8 @@ Routine SceneData::CheckLoadProgression(Ref<SceneData> data, Request request)
         // The engine has logged why.
         if (operation.status == SceneOperation::Status::Failed)
             co_return;
-        shown = Math::SmoothDamp(shown, TargetProgress(elapsed, operation.progress), velocity, SmoothingSeconds, Time::Delta());
+        shown = Math::SmoothDamp(shown, TargetProgress(elapsed, operation.progress), velocity, SmoothingSeconds,
+                                 Time::Delta());
         if (shown > NearlyFull)
             shown = 1;
         if (request.onProgress)

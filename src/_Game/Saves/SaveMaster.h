@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PlinkardTools/Core/DesignPatterns/SingletonScriptableObject.h"
-#include "PlinkardTools/Core/Save/SaveData.h"
 #include "PlinkardTools/Core/ExactClassLookup.h"
+#include "PlinkardTools/Core/Save/SaveData.h"
 
 /// The list of all the game's saves, "SaveMaster.asset.json". The boot loads them together; from then on each owner
 /// changes its own in memory and calls `Save`.

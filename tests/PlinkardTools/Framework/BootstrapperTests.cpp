@@ -161,8 +161,9 @@ TEST_F(Boot, AModuleIsLoadedForAllBuildsOrForASoftLaunch)
                                            {R"("_buildTypeActivation": "Launch|UA")", false},
                                            {R"("_include": false)", false}}) {
         const std::string name = fmt::format("Modules{}", row++);
-        WriteContent(name + ".asset.json",
-                     fmt::format(R"({{"type": "BootstrapperSettings", "_modules": [{{"_template": "Tool", {}}}]}})", fields));
+        WriteContent(
+            name + ".asset.json",
+            fmt::format(R"({{"type": "BootstrapperSettings", "_modules": [{{"_template": "Tool", {}}}]}})", fields));
         Bootstrapper::LoadModules(*Resources::Require<BootstrapperSettings>(name));
         RunFrames();
         EXPECT_EQ(bool(SceneObject::Find("Tool(Clone)")), isLoaded) << fields;

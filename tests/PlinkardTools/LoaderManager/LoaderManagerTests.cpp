@@ -17,8 +17,9 @@ protected:
     {
         WriteContent("Scenes.asset.json", R"({"type": "SceneList", "scenes": ["Cave", "Wood"]})");
         for (const std::string name : {"Cave", "Wood", "Unlisted"}) {
-            WriteContent(name + ".scene.json", R"({"objects": [{"name": "Sky"}, {"name": "Root", "children": [{"name": ")" +
-                                                   name + R"(", "components": {"SceneContent": {}}}]}]})");
+            WriteContent(name + ".scene.json",
+                         R"({"objects": [{"name": "Sky"}, {"name": "Root", "children": [{"name": ")" + name +
+                             R"(", "components": {"SceneContent": {}}}]}]})");
         }
         WriteContent("Hut.template.json", R"({"components": {"TemplateContent": {}}})");
     }

@@ -31,7 +31,8 @@ fs::path NextNumberedPath(fs::path path)
             break;
         }
     }
-    return path.replace_filename(fmt::format("{}_{:0{}}{}", name, number + 1, CounterDigits, path.extension().string()));
+    return path.replace_filename(
+        fmt::format("{}_{:0{}}{}", name, number + 1, CounterDigits, path.extension().string()));
 }
 
 fs::path FreePath(fs::path path)

@@ -27,13 +27,15 @@ public:
     using Loaded = std::conditional_t<std::is_base_of_v<Asset, T>, Ref<T>, std::optional<T>>;
 
     template <class T>
-    static bool SaveToJson(const T& dataToSave, const Path& filePath, ExistingFileResolveMode mode = ExistingFileResolveMode::Replace)
+    static bool SaveToJson(const T& dataToSave, const Path& filePath,
+                           ExistingFileResolveMode mode = ExistingFileResolveMode::Replace)
     {
         return Write(Json::Write(dataToSave), filePath, mode);
     }
 
     template <class T>
-    static bool SaveToBinary(const T& dataToSave, const Path& filePath, ExistingFileResolveMode mode = ExistingFileResolveMode::Replace)
+    static bool SaveToBinary(const T& dataToSave, const Path& filePath,
+                             ExistingFileResolveMode mode = ExistingFileResolveMode::Replace)
     {
         return Write(Json::ToBinary(Json::Write(dataToSave)), filePath, mode);
     }

@@ -13,7 +13,8 @@ enum class TargetFramerate { Fps30, Fps60, Fps120 };
 enum class ScreenSleepTimeout { NeverSleep, SystemSettings };
 
 /// How the game boots: "PlinkardFrameworkSettings.asset.json", which every game must have.
-class FrameworkSettings final : public PlinkardTools::Core::DesignPatterns::SingletonScriptableObject<FrameworkSettings> {
+class FrameworkSettings final
+    : public PlinkardTools::Core::DesignPatterns::SingletonScriptableObject<FrameworkSettings> {
 public:
     static constexpr std::string_view ContentPath = "PlinkardFrameworkSettings";
 
