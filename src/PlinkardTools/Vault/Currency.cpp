@@ -1,0 +1,48 @@
+#include "PlinkardTools/Vault/Currency.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Graphics/Sprite.h"
+#include "PlinkardTools/Vault/Account.h"
+
+namespace PlinkardTools::Vault {
+
+REGISTER_TYPE(Currency);
+
+void Currency::Describe(TypeBuilder<Currency>& type)
+{
+    type.Field("TmpSpriteName", &Currency::TmpSpriteName);
+    type.Field("Sprite", &Currency::Sprite);
+    type.Field("Prefab", &Currency::Prefab);
+    type.Field("Color", &Currency::Color);
+    type.Field("ApplyToSprite", &Currency::ApplyToSprite);
+    type.Field("hideIfZero", &Currency::hideIfZero);
+    type.Field("ColorParam", &Currency::ColorParam);
+    type.Field("HasMaxValue", &Currency::HasMaxValue);
+    type.Field("MaxValue", &Currency::MaxValue);
+    type.Check(&Currency::Check);
+}
+
+const std::string& Currency::GetTmpSpriteTag() const
+{
+    return TmpSpriteName.empty() ? Sprite->Name() : TmpSpriteName;
+}
+
+std::string Currency::GetSpriteAssetString() const
+{
+    if (ApplyToSprite)
+        return fmt::format("<color=#{}><sprite tint=1 name={}></color>", Color.ToHexRgba(), GetTmpSpriteTag());
+    return fmt::format("<sprite name={}>", GetTmpSpriteTag());
+}
+
+bool Currency::GreaterOrEqualToMaxValue(const Account& account)
+{
+    return GreaterOrEqualToMaxValue(account.Get(this));
+}
+
+void Currency::Check() const
+{
+    if (TmpSpriteName.empty() && !Sprite)
+        throw std::invalid_argument("a currency needs a Sprite or a TmpSpriteName");
+}
+
+} // namespace PlinkardTools::Vault

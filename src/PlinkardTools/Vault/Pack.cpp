@@ -1,0 +1,18 @@
+#include "PlinkardTools/Vault/Pack.h"
+
+#include "Engine/Core/Text/Format.h"
+
+namespace PlinkardTools::Vault {
+
+void Pack::Describe(TypeBuilder<Pack>& type)
+{
+    type.Field("Currency", &Pack::Currency);
+    type.Field("Amount", &Pack::Amount);
+}
+
+std::string Pack::Print() const
+{
+    return Format::Number(Amount) + Currency->GetSpriteAssetString();
+}
+
+} // namespace PlinkardTools::Vault

@@ -1,0 +1,68 @@
+#include "PlinkardTools/Vault/VaultSave.h"
+
+#include <algorithm>
+
+namespace PlinkardTools::Vault {
+
+REGISTER_TYPE(VaultSave);
+
+void VaultSave::Describe(TypeBuilder<VaultSave>& type)
+{
+    type.Base<ConfiguredSaveData>();
+    type.Field("accounts", &VaultSave::_records);
+}
+
+std::shared_ptr<Account> VaultSave::OpenAccount(std::string_view id)
+{
+    if (auto account = TryGetAccount(id))
+        return account;
+    return _openAccounts.emplace_back(std::make_shared<Account>(std::string(id)));
+}
+
+std::shared_ptr<Account> VaultSave::TryGetAccount(std::string_view id) const
+{
+    const auto found = std::ranges::find(_openAccounts, id, &Account::Id);
+    return found != _openAccounts.end() ? *found : nullptr;
+}
+
+bool VaultSave::TryCloseAccount(std::string_view id)
+{
+    return std::erase(_openAccounts, TryGetAccount(id)) > 0;
+}
+
+void VaultSave::OnLoaded()
+{
+    ConfiguredSaveData::OnLoaded();
+    RestoreAccounts();
+}
+
+void VaultSave::OnBeforeSave()
+{
+    ConfiguredSaveData::OnBeforeSave();
+    RecordAccounts();
+}
+
+void VaultSave::OnBeforeLoad()
+{
+    ConfiguredSaveData::OnBeforeLoad();
+    // So that with no file to read, the accounts come back as they are now.
+    RecordAccounts();
+}
+
+void VaultSave::RecordAccounts()
+{
+    _records.clear();
+    for (const auto& account : _openAccounts)
+        _records.push_back(*account);
+}
+
+void VaultSave::RestoreAccounts()
+{
+    for (auto record = _records.begin(); record != _records.end(); ++record) {
+        const bool isFirstOfItsId = std::ranges::find(_records, record->Id, &AccountData::Id) == record;
+        if (isFirstOfItsId)
+            static_cast<AccountData&>(*OpenAccount(record->Id)) = *record;
+    }
+}
+
+} // namespace PlinkardTools::Vault
