@@ -1,7 +1,10 @@
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Files.h"
+#include "PlinkardTools/AudioManager/AudioManager.h"
+#include "PlinkardTools/Core/Helpers/Haptics.h"
 #include "PlinkardTools/Core/Save/ScriptableSaveData.h"
 #include "_Game/Actors/Mobs/MobData.h"
+#include "_Game/Saves/GameOptionsService.h"
 #include "_Game/Saves/PlayerSave.h"
 #include "_Game/Saves/SaveMaster.h"
 #include "_Game/Saves/UserSave.h"
@@ -62,6 +65,32 @@ TEST_F(GameSaves, ASaveIsFoundByItsExactClassOnly)
 {
     ExpectLog("Missing save ConfiguredSaveData");
     EXPECT_FALSE(SaveMaster::GetSave<PlinkardTools::Core::Save::ConfiguredSaveData>());
+}
+
+TEST_F(GameSaves, AnOptionIsAppliedAndWrittenAtOnce)
+{
+    using namespace PlinkardTools::AudioManager;
+    for (const AudioChannelTags tag : {AudioChannelTags::Voice, AudioChannelTags::Music}) {
+        AudioLibrary::ChannelItem item;
+        item.Tag = tag;
+        AudioManager::CreateChannel(item);
+    }
+    const auto speech = AudioManager::GetChannelsByTag(AudioChannelTags::Voice).at(0);
+    const auto score = AudioManager::GetChannelsByTag(AudioChannelTags::Music).at(0);
+    SaveMaster::LoadAll();
+
+    EXPECT_TRUE(GameOptionsService::ToggleSound());
+    EXPECT_TRUE(speech->IsMuted());
+    EXPECT_FALSE(score->IsMuted());
+    EXPECT_TRUE(GameOptionsService::ToggleMusic());
+    EXPECT_FALSE(GameOptionsService::ToggleSound());
+    EXPECT_FALSE(speech->IsMuted());
+    EXPECT_TRUE(score->IsMuted());
+    EXPECT_FALSE(GameOptionsService::ToggleHaptics());
+    EXPECT_FALSE(PlinkardTools::Core::Helpers::Haptics::UseHaptics);
+
+    EXPECT_THAT(Files::Read(userFile),
+                testing::EndsWith(R"({"IsSoundMuted":false,"IsMusicMuted":true,"HapticsEnabled":false}})"));
 }
 
 TEST_F(GameSaves, TheTrackerFollowsThePlayerAndByDefaultWritesNothing)
