@@ -11,6 +11,15 @@ void ScreenSpaceCamera::Describe(TypeBuilder<ScreenSpaceCamera>& type)
     type.Requires<Camera>();
 }
 
+bool ScreenSpaceCamera::StackOn(Camera& base)
+{
+    if (base.renderType != CameraRenderType::Base || std::ranges::count(base.stack, GetCamera()) > 0)
+        return false;
+    SetOverlay();
+    base.stack.push_back(GetCamera());
+    return true;
+}
+
 void ScreenSpaceCamera::OnCreate()
 {
     if (_instance)

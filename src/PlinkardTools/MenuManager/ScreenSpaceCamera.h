@@ -17,6 +17,9 @@ public:
     void SetOverlay() { GetCamera()->renderType = CameraRenderType::Overlay; }
     void SetBase() { GetCamera()->renderType = CameraRenderType::Base; }
 
+    /// Makes it an overlay of that camera. False, with nothing done, if it is already or that is no base camera.
+    bool StackOn(Camera& base);
+
 private:
     void OnCreate() override;
 

@@ -1,6 +1,7 @@
 #include "PlinkardTools/MenuManager/Animations/AnimationService.h"
 
 #include "Engine/Engine.h"
+#include "PlinkardTools/MenuManager/MenuManager.h"
 
 namespace PlinkardTools::Menus::Animations {
 
@@ -49,6 +50,8 @@ Ref<AnimationService> AnimationService::Instance()
 Ref<AnimationService> AnimationService::Create()
 {
     const Ref<SceneObject> host = SceneObject::Create(std::string(INSTANCE_NAME));
+    if (MenuManager::Exists())
+        host->GetTransform().SetParent(MenuManager::Instance()->GetTransform());
     return host->AddComponent<AnimationService>();
 }
 

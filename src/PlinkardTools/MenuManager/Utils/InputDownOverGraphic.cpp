@@ -1,0 +1,3 @@
+#include "PlinkardTools/MenuManager/Utils/InputDownOverGraphic.h"
+
+REGISTER_TYPE(InputDownOverGraphic);
