@@ -1,3 +1,5 @@
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ConfigurableJoint.h"
 #include "_Game/Boot/Utilities/Extensions.h"
 #include "_Game/Boot/Utilities/Function.h"
 #include "_Game/Boot/Utilities/Loot.h"
@@ -85,6 +87,31 @@ TEST(RarityManager, NamesAndColoursTheScaleAndWhatIsOffIt)
     EXPECT_EQ(GetRarityColoredName(Rarity::EPIC), "<color=#a335ee>epic</color>");
     EXPECT_EQ(GetRarityColoredName(Rarity{7}), "<color=#fff>7</color>");
     EXPECT_EQ(GetRarityColor(Rarity{7}), Color::White);
+}
+
+TEST(Utilities, OnlySomethingElseThatIsSolidCountsAsGround)
+{
+    const Transform& walker = Spawn(R"({"components": {"Transform": {"position": [0, 2, 0]}},
+                  "children": [{"name": "Boots", "components": {"Transform": {"position": [0, -0.6, 0]}, "BoxCollider": {}}}]})")
+                                  ->GetTransform();
+    const auto floor = Spawn(R"({"components": {"BoxCollider": {}}})")->GetComponent<Collider>();
+
+    EXPECT_FALSE(Utilities::IsGrounded(walker, 1.4f));
+    EXPECT_TRUE(Utilities::IsGrounded(walker, 1.6f));
+    floor->SetTrigger(true);
+    EXPECT_FALSE(Utilities::IsGrounded(walker, 1.6f));
+}
+
+TEST(Utilities, AJointTurnsItsBodyToTheRotationAskedFor)
+{
+    const auto limb =
+        Spawn(R"({"components": {"Transform": {"rotation": [0, 30, 0]}, "SphereCollider": {}, "Rigidbody": {},
+        "ConfigurableJoint": {"axis": [0, 1, 0], "secondaryAxis": [0, 0, 1], "spring": 200, "damper": 20}}})");
+    const Quat target = FromEuler({25, 50, 0});
+    Utilities::SetTargetRotationLocal(*limb->GetComponent<ConfigurableJoint>(), target,
+                                      limb->GetTransform().Rotation());
+    RunSeconds(3);
+    EXPECT_THAT(limb->GetTransform().Rotation(), IsNear(target, 2));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Core/Math/Random.h"
 #include "PlinkardTools/Core/Extensions/RectTransformX.h"
 
+class ConfigurableJoint;
 class ParticleSystem;
 class Texture;
 
@@ -105,6 +106,19 @@ using PlinkardTools::Core::Extensions::RectTransformX::SetBottom;
 using PlinkardTools::Core::Extensions::RectTransformX::SetLeft;
 using PlinkardTools::Core::Extensions::RectTransformX::SetRight;
 using PlinkardTools::Core::Extensions::RectTransformX::SetTop;
+
+// Physics
+
+enum class Space { World, Self };
+
+/// Whether something solid, other than itself, lies within `distance` beneath it.
+bool IsGrounded(const Transform& transform, float distance = 1, Vec3 offset = {});
+
+/// These drive a jointed body towards a rotation, given the one that it had at rest. A joint that is configured for
+/// the other space is an error, but is driven all the same.
+void SetTargetRotation(ConfigurableJoint& joint, Quat targetWorldRotation, Quat startWorldRotation);
+void SetTargetRotationLocal(ConfigurableJoint& joint, Quat targetLocalRotation, Quat startLocalRotation);
+void SetTargetRotationInternal(ConfigurableJoint& joint, Quat target, Quat start, Space space);
 
 // Text
 
