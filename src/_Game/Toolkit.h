@@ -13,7 +13,30 @@ template <class T>
 class Singleton;
 } // namespace PlinkardTools::Core::DesignPatterns
 
+namespace PlinkardTools::LoaderManager {
+class SceneContent;
+class SceneData;
+} // namespace PlinkardTools::LoaderManager
+
+namespace PlinkardTools::MobileDebugger {
+class MobileDebugger;
+} // namespace PlinkardTools::MobileDebugger
+
+namespace PlinkardTools::Vault {
+class Account;
+class Currency;
+class Pack;
+class Vault;
+} // namespace PlinkardTools::Vault
+
 using PlinkardTools::AudioManager::AudioData;
 using PlinkardTools::AudioManager::AudioManager;
 using PlinkardTools::Core::DesignPatterns::CoroutineService;
 using PlinkardTools::Core::DesignPatterns::Singleton;
+using PlinkardTools::LoaderManager::SceneContent;
+using PlinkardTools::LoaderManager::SceneData;
+using PlinkardTools::MobileDebugger::MobileDebugger;
+using PlinkardTools::Vault::Account;
+using PlinkardTools::Vault::Currency;
+using PlinkardTools::Vault::Pack;
+using PlinkardTools::Vault::Vault;
