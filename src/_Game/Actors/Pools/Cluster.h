@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/UI/RectTransform.h"
 
 #include <algorithm>
 
@@ -70,8 +71,13 @@ template <class T>
 Ref<T> Cluster<T>::CreateNewInstance()
 {
     const int number = _createdCount++;
-    if (!_template)
-        return SceneObject::Create(fmt::format("EmptyObject ({})", number), _parent)->template AddComponent<T>();
+    if (!_template) {
+        const std::string name = fmt::format("EmptyObject ({})", number);
+        if constexpr (requires(T & part) { part.GetRectTransform(); })
+            return SceneObject::Create<RectTransform>(name, _parent)->template AddComponent<T>();
+        else
+            return SceneObject::Create(name, _parent)->template AddComponent<T>();
+    }
     const Ref<T> instance = Instantiate(_template, _parent);
     instance->GetSceneObject().SetName(fmt::format("{} ({})", _template->Name(), number));
     return instance;

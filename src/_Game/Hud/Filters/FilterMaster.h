@@ -36,11 +36,9 @@ private:
     void InitializePool();
     Ref<UIImage> CreateFilter();
     Ref<UIImage> GetFilterFromPool();
-    void ReturnFilterToPool(ActiveFilter& filter);
+    void ReturnFilterToPool(const ActiveFilter& filter);
+    void FadeOut(Ref<UIImage> filter, float seconds);
     void RemoveFilter(Ref<UIImage> filter);
-    void UpdateTweenSpeeds();
-    /// In place of the fade that it had.
-    Tween Fade(ActiveFilter& filter, float alpha, float duration) const;
 
     float _rate = 1;
     int _initialPoolSize = 10;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "Engine/UI/Text/Font.h"
-#include "Engine/UI/Text/TextStyle.h"
-#include "PlinkardTools/Core/DesignPatterns/Singleton.h"
-#include "_Game/Toolkit.h"
+#include "_Game/Hud/Floating/FloaText.h"
 
-class Damage;
 class DamageLibrary;
-class Heal;
 class Palette;
 class Pawn;
+struct Damage;
+struct Heal;
 
 /// Turns each damage and heal into a floating number. A damage's follows its pawn; a heal's stays where it appeared.
 class FloaDamage final : public Singleton<FloaDamage> {
@@ -23,6 +20,7 @@ public:
     Vec3 GetAdjustedPosition(Vec3 position) const;
 
 private:
+    FloaTextOptions Look(Color color, int fontSize) const;
     /// A free place above the pawn, which counts as taken for a second.
     Vec3 ClaimPositionAbove(const Pawn& pawn);
     Routine CleanupPosition(Vec3 position, float delay);

@@ -4,6 +4,7 @@
 #include "Engine/UI/UIImage.h"
 #include "PlinkardTools/Core/DesignPatterns/Singleton.h"
 #include "_Game/Actors/Pools/Cluster.h"
+#include "_Game/Hud/Floating/FloatingAnchor.h"
 #include "_Game/Toolkit.h"
 
 /// How one pop differs from the settings of `FloaSprite`.
@@ -53,6 +54,7 @@ private:
     void OnCreate() override;
 
     Ref<UIImage> ShowSprite(Vec3 position, Ref<Sprite> sprite, const FloaSpriteOptions& options);
+    Ref<UIImage> ShowFollowing(const FloatingAnchor& anchor, Ref<Sprite> sprite, const FloaSpriteOptions& options);
     void AnimateSprite(Ref<UIImage> image, float animationSpeed);
     void ReturnToPool(Ref<UIImage> image);
     Routine Launch(CollectSprite sprite, int amount, Vec3 screenPoint, Flight flight, float staggerAppearDelay);

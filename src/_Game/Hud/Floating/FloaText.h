@@ -4,6 +4,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "PlinkardTools/Core/DesignPatterns/Singleton.h"
 #include "_Game/Actors/Pools/Cluster.h"
+#include "_Game/Hud/Floating/FloatingAnchor.h"
 #include "_Game/Toolkit.h"
 
 /// How one floating text differs from the settings of `FloaText`.
@@ -38,8 +39,9 @@ private:
     void OnCreate() override;
 
     Ref<Camera> ViewingCamera() const { return _camera ? _camera : Camera::Main(); }
-    Ref<Text> ShowText(Vec3 position, std::string_view text, const FloaTextOptions& options);
-    void AnimateText(Ref<Text> label, float animationSpeed);
+    Ref<Text> ShowText(Vec3 position, std::string_view text, const FloaTextOptions& options,
+                       const FloatingAnchor& anchor = {});
+    Tween AnimateText(Ref<Text> label, float animationSpeed);
     void ReturnToPool(Ref<Text> label);
 
     Ref<Camera> _camera;
@@ -50,6 +52,8 @@ private:
     int _size = 24;
     /// The drift, in screen pixels.
     Vec3 _movement;
+    /// How far above its position a text is drawn, in canvas units, since a pawn's position is at its feet.
+    float _lift = 0;
 
     Cluster<Text> _textPool;
 };

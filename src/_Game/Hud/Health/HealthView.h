@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math/Color.h"
+#include "Engine/Core/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tween/Tween.h"
 

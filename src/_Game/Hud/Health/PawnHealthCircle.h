@@ -2,9 +2,9 @@
 
 #include "_Game/Hud/Health/HealthCircle.h"
 
-class Damage;
 class Palette;
 class Pawn;
+struct Damage;
 
 /// The health ring of the pawn that it sits under, in the colour of its faction. With no pawn it removes itself.
 class PawnHealthCircle final : public HealthCircle {

@@ -1,0 +1,90 @@
+#include "_Game/Hud/Floating/FloaDamage.h"
+
+#include "Engine/Core/Math/Random.h"
+#include "Engine/Core/Text/Format.h"
+#include "_Game/Actors/Pawns/Pawn.h"
+#include "_Game/Levels/Formulas/Palette.h"
+
+REGISTER_TYPE(FloaDamage);
+
+namespace {
+
+constexpr int ElementalSize = 54;
+constexpr int HurtSize = 64;
+constexpr int HealSize = 14;
+constexpr float ClaimSeconds = 1;
+
+} // namespace
+
+void FloaDamage::Describe(TypeBuilder<FloaDamage>& type)
+{
+    type.Base<Singleton>();
+    type.Field("_active", &FloaDamage::_active);
+    type.Field("_font", &FloaDamage::_font);
+    type.Field("_fontMaterial", &FloaDamage::_fontMaterial);
+    type.Field("_library", &FloaDamage::_library);
+    type.Field("_palette", &FloaDamage::_palette);
+    type.Field("_speed", &FloaDamage::_speed);
+    type.Field("_size", &FloaDamage::_size);
+    type.Field("_minDistance", &FloaDamage::_minDistance);
+    type.Field("_ceil", &FloaDamage::_ceil);
+    type.Field("_randomOffsetRange", &FloaDamage::_randomOffsetRange);
+}
+
+void FloaDamage::ShowDamage(const Damage& damage)
+{
+    if (!_active || !damage.Target)
+        return;
+
+    const float amount = _ceil && damage.Amount < 1 ? std::ceil(damage.Amount) : damage.Amount;
+    const std::string number = Format::Number(amount, "F0");
+    Transform& target = damage.Target->GetTransform();
+    // The number sits on the pawn; the claim only keeps heals out of its way.
+    ClaimPositionAbove(*damage.Target);
+
+    if (damage.Damager && damage.Damager->Faction() != Pawn::PlayerFaction) {
+        FloaText::Instance()->Show(target, "-" + number, Look(_palette->GetColor("red"), HurtSize));
+    } else {
+        const DamageLibrary::Item* item = _library ? _library->TryGet(damage.Type) : nullptr;
+        const int size = damage.Type == DamageLibrary::DamageType::RAW ? _size : ElementalSize;
+        FloaText::Instance()->Show(target, number, Look(item ? item->Color : Color::White, size));
+    }
+}
+
+void FloaDamage::ShowHeal(const Heal& heal)
+{
+    if (!_active || !heal.Target)
+        return;
+    FloaText::Instance()->Show(ClaimPositionAbove(*heal.Target), Format::Composite("+{0}", heal.Amount),
+                               Look(_palette->GetColor("green"), HealSize));
+}
+
+Vec3 FloaDamage::GetAdjustedPosition(Vec3 position) const
+{
+    const auto clashes = [&](Vec3 taken) { return glm::distance(taken, position) < _minDistance; };
+    if (std::ranges::any_of(_activeTextPositions, clashes)) {
+        position.x += Random::Range(_randomOffsetRange.x, _randomOffsetRange.y);
+        position.y += Random::Range(_randomOffsetRange.x, _randomOffsetRange.y);
+    }
+    return position;
+}
+
+FloaTextOptions FloaDamage::Look(Color color, int fontSize) const
+{
+    return {.animationSpeed = _speed, .font = _font, .color = color, .fontSize = fontSize, .material = _fontMaterial};
+}
+
+Vec3 FloaDamage::ClaimPositionAbove(const Pawn& pawn)
+{
+    const Vec3 position = GetAdjustedPosition(pawn.WorldPosition() + Axis::Up * pawn.Radius() * 2.0f);
+    _activeTextPositions.push_back(position);
+    StartRoutine(CleanupPosition(position, ClaimSeconds));
+    return position;
+}
+
+Routine FloaDamage::CleanupPosition(Vec3 position, float delay)
+{
+    co_await Seconds{delay};
+    if (const auto claim = std::ranges::find(_activeTextPositions, position); claim != _activeTextPositions.end())
+        _activeTextPositions.erase(claim);
+}

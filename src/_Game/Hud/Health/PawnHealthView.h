@@ -1,0 +1,32 @@
+#pragma once
+
+#include "_Game/Hud/Health/HealthView.h"
+
+class Pawn;
+
+/// A sectioned bar that shows one pawn's health.
+class PawnHealthView final : public HealthView {
+public:
+    static void Describe(TypeBuilder<PawnHealthView>& type);
+
+    using HealthView::Initialize;
+    void Initialize(Ref<Pawn> pawn);
+    void Release();
+    void Move(Vec3 screenPosition);
+
+    Ref<Pawn> GetPawn() const { return _pawn; }
+    Vec3 ScreenOffset() const { return _screenOffset; }
+    Vec3 WorldOffset() const { return _worldOffset; }
+
+private:
+    void OnHealthStatUpdated();
+    void OnPawnHealthChanged();
+    void OnPawnDied();
+    void OnPawnRevived();
+
+    Ref<RectTransform> _rectTransform;
+    Vec3 _screenOffset;
+    Vec3 _worldOffset;
+
+    Ref<Pawn> _pawn;
+};
