@@ -3,7 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
-class AnimationPlayer;
+class ClipPlayer;
 class Button;
 class CanvasGroup;
 class EffectData;
@@ -38,6 +38,7 @@ public:
 private:
     void ShowCategory();
     void ShowTier();
+    void ShowStats();
 
     Ref<RectTransform> _rectTransform;
     Ref<UIImage> _background;
@@ -50,7 +51,7 @@ private:
     Ref<Button> _button;
     Ref<TierView> _tierView;
     Ref<StatView> _statView;
-    Ref<AnimationPlayer> _animation;
+    Ref<ClipPlayer> _animation;
     Ref<CanvasGroup> _canvasGroup;
     Ref<EffectData> _data;
 };

@@ -63,6 +63,8 @@ public:
     virtual bool HasPrevious(const EffectHandlerBase& handler) const;
     bool HasAnyTier(const EffectHandlerBase& handler) const;
     bool IsSame(const EffectData& other) const { return _displayName == other._displayName; }
+    /// The game library's asset of this name at that tier, if it has one.
+    Ref<EffectData> FindTier(int tier) const;
 
     virtual Color GetColor() const;
     virtual Ref<Sprite> GetAddonIcon() const { return {}; }
@@ -78,21 +80,20 @@ public:
     static std::string PrintEffectVerb(std::string_view verb);
 
 protected:
-    static constexpr int ValueSize = 24;
+    static constexpr float ValueSize = 24;
 
+    static std::string PrintBold(std::string_view text, Color color);
     /// Bold and yellow; a value is also larger.
     static std::string PrintName(std::string_view name);
-    static std::string PrintValue(std::string_view value, int size = ValueSize);
+    static std::string PrintValue(std::string_view value, float size = ValueSize);
+    /// "30%" for 0.3.
+    static std::string Percentage(float share);
 
     /// The game library's, or white when it has none.
     static Color ColorOf(DamageLibrary::DamageType type);
-    /// The game library's asset of this name one tier down.
-    Ref<EffectData> PreviousTier() const;
+    Ref<EffectData> PreviousTier() const { return FindTier(_tier - 1); }
     /// Without the changes of zero.
     static StatChanges Differences(StatChanges changes);
-
-    /// Throws for values that no effect can have. A kind with a check of its own calls this too.
-    void CheckValues() const;
 
 private:
     std::string _displayName;

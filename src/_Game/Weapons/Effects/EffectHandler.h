@@ -53,6 +53,8 @@ private:
     virtual bool CanHold(const EffectBase& effect) const = 0;
     virtual void RaiseTyped(Change change, EffectBase& effect) = 0;
 
+    /// Resets the held effect of that name and tier, and returns whether there is one.
+    bool Refresh(const EffectData& effectData);
     void Remove(std::shared_ptr<EffectBase> effect, Ref<EffectData> successor);
 
     std::vector<std::shared_ptr<EffectBase>> _effects;
@@ -68,6 +70,18 @@ public:
     /// Applies the effect if its kind admits the target, and returns whether it did. A consumable one is not held and
     /// a stackable one is held beside its like; any other refreshes the same tier of its name, or replaces another.
     bool Add(T& target, Ref<EffectData> effectData) { return AddTo(target, effectData); }
+    /// Adds a tier as if it had been climbed to, for the kinds that admit a higher one only over a lower. Fails when
+    /// the game library lacks the first.
+    bool AddOverFirstTier(T& target, EffectData& effectData)
+    {
+        if (effectData.Tier() > 0) {
+            const Ref<EffectData> first = effectData.FindTier(0);
+            if (!first)
+                return false;
+            Add(target, first);
+        }
+        return Add(target, effectData);
+    }
     /// Holds an effect that is already applied, or refreshes its like.
     bool AddInstance(std::shared_ptr<Effect<T>> effect) { return Hold(std::move(effect)); }
 

@@ -1,0 +1,44 @@
+#include "_Game/Hud/Effects/StatView.h"
+
+#include "Engine/UI/Text/Text.h"
+
+REGISTER_TYPE(StatView);
+
+void StatView::Describe(TypeBuilder<StatView>& type)
+{
+    type.Field("_text", &StatView::_text);
+}
+
+void StatView::OnCreate()
+{
+    _text->GetSceneObject().SetActive(false);
+}
+
+void StatView::Clear()
+{
+    Lines().Clear();
+}
+
+void StatView::Add(std::string_view name, float /*value*/, bool /*isPercentage*/)
+{
+    const Ref<Text> line = Lines().Get();
+    line->GetTransform().SetAsLastSibling();
+    line->SetText(fmt::format("{} <sprite name=Arrow_Improvements>", name));
+}
+
+void StatView::Show()
+{
+    GetSceneObject().SetActive(true);
+}
+
+void StatView::Hide()
+{
+    GetSceneObject().SetActive(false);
+}
+
+Cluster<Text>& StatView::Lines()
+{
+    if (!_texts)
+        _texts.emplace(_text, GetTransform());
+    return *_texts;
+}

@@ -1,0 +1,29 @@
+#include "_Game/Weapons/Effects/DamageLibrary.h"
+
+#include "Engine/Graphics/Sprite.h"
+
+REGISTER_TYPE(DamageLibrary);
+
+void DamageLibrary::Item::Describe(TypeBuilder<Item>& type)
+{
+    type.Field("Type", &Item::Type);
+    type.Field("DisplayName", &Item::DisplayName);
+    type.Field("Icon", &Item::Icon);
+    type.Field("Color", &Item::Color);
+}
+
+std::string DamageLibrary::Item::GetSpriteString() const
+{
+    return Icon ? "<sprite name=" + Icon->Name() + ">" : "";
+}
+
+void DamageLibrary::Describe(TypeBuilder<DamageLibrary>& type)
+{
+    type.Field("_items", &DamageLibrary::_items);
+}
+
+const DamageLibrary::Item* DamageLibrary::TryGet(DamageType type) const
+{
+    const auto item = std::ranges::find(_items, type, &Item::Type);
+    return item != _items.end() ? &*item : nullptr;
+}

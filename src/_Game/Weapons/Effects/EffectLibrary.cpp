@@ -1,0 +1,105 @@
+#include "_Game/Weapons/Effects/EffectLibrary.h"
+
+#include "Engine/Graphics/Sprite.h"
+#include "_Game/Actors/Player/EffectReceiver.h"
+#include "_Game/Boot/Utilities/Utilities.h"
+#include "_Game/Weapons/Effects/EffectData.h"
+
+namespace {
+
+using EffectList = EffectLibrary::EffectList;
+
+template <class Test>
+EffectList Where(std::span<const Ref<EffectData>> effects, Test test)
+{
+    EffectList passed;
+    for (const Ref<EffectData> effect : effects) {
+        if (effect && test(*effect))
+            passed.push_back(effect);
+    }
+    return passed;
+}
+
+} // namespace
+
+REGISTER_TYPE(EffectLibrary);
+
+void EffectLibrary::Item::Describe(TypeBuilder<Item>& type)
+{
+    type.Field("Type", &Item::Type);
+    type.Field("DisplayName", &Item::DisplayName);
+    type.Field("Icon", &Item::Icon);
+    type.Field("Background", &Item::Background);
+    type.Field("Color", &Item::Color);
+}
+
+std::string EffectLibrary::Item::GetSpriteString() const
+{
+    return Icon ? "<sprite name=" + Icon->Name() + ">" : "";
+}
+
+void EffectLibrary::Describe(TypeBuilder<EffectLibrary>& type)
+{
+    type.Field("_datas", &EffectLibrary::_datas);
+    type.Field("_items", &EffectLibrary::_items);
+}
+
+const EffectLibrary::Item* EffectLibrary::TryGetItem(EffectType type) const
+{
+    const auto item = std::ranges::find(_items, type, &Item::Type);
+    return item != _items.end() ? &*item : nullptr;
+}
+
+Ref<EffectData> EffectLibrary::TryGetWithNameTier(std::string_view effectName, int tier) const
+{
+    for (const Ref<EffectData> data : _datas) {
+        if (data && data->DisplayName() == effectName && (tier == 0 || data->Tier() == tier))
+            return data;
+    }
+    return {};
+}
+
+EffectList EffectLibrary::GetRandomEffects(std::span<const Ref<EffectData>> pool, int count, IEffectReceiver& target)
+{
+    return GetRandomEffects(Where(pool, [&](EffectData& effect) { return target.CanReceive(effect); }), count);
+}
+
+EffectList EffectLibrary::GetRandomEffects(std::span<const Ref<EffectData>> pool, int count)
+{
+    const EffectList candidates = Where(pool, std::mem_fn(&EffectData::Lootable));
+    std::vector<float> weights;
+    for (const Ref<EffectData> candidate : candidates)
+        weights.push_back(candidate->Chance());
+
+    EffectList offer;
+    for (const int index : Utilities::Loot(weights, count))
+        offer.push_back(candidates[index]);
+    return offer;
+}
+
+EffectList EffectLibrary::GetRandomEffects(int count, bool consumableOnly) const
+{
+    return PickSeveral(WhereConsumable(consumableOnly), count);
+}
+
+Ref<EffectData> EffectLibrary::PickOne(const EffectList& effects)
+{
+    return effects.empty() ? Ref<EffectData>() : Utilities::Rand(effects);
+}
+
+EffectList EffectLibrary::PickSeveral(EffectList effects, int count)
+{
+    Shuffle(effects);
+    effects.resize(std::clamp(count, 0, static_cast<int>(effects.size())));
+    return effects;
+}
+
+EffectList EffectLibrary::WhereConsumable(bool consumable) const
+{
+    return Where(_datas, [&](const EffectData& effect) { return effect.Consumable() == consumable; });
+}
+
+EffectList EffectLibrary::OfKind(const Type& kind) const
+{
+    return Where(_datas, [&](const EffectData& effect) { return effect.GetType().DerivesFrom(kind); });
+}

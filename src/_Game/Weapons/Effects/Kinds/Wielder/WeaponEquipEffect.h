@@ -1,0 +1,24 @@
+#pragma once
+
+#include "_Game/Weapons/Effects/EffectKind.h"
+#include "_Game/Weapons/Runtime/WeaponHandler.h"
+
+/// Puts a new weapon in the wielder's hands, or the next tier of one that it carries, which keeps its effects.
+class WeaponEquipEffect final : public EffectKind<WeaponHandler> {
+public:
+    static void Describe(TypeBuilder<WeaponEquipEffect>& type);
+
+    std::string Print() const override;
+    StatChanges TryGetStatChange() const override;
+
+private:
+    class Instance;
+
+    bool Admits(const EffectHandlerBase& handler, WeaponHandler& target) const override;
+    void CheckCarried() const;
+    std::shared_ptr<Effect<WeaponHandler>> CreateInstance(WeaponHandler& target) override;
+
+    Ref<WeaponData> _weapon;
+    /// For the new weapon, beside those of its own asset.
+    std::vector<Ref<EffectData>> _effects;
+};
