@@ -17,6 +17,13 @@ public:
         return _instance;
     }
 
+    /// Never makes it, and so is safe while scenes are being torn down.
+    static void HideIfExists()
+    {
+        if (_instance && !_instance->IsBeingDestroyed() && _instance->IsShownOrAlmost())
+            _instance->Hide();
+    }
+
 protected:
     void OnCreate() override { _instance = static_cast<T*>(this); }
 

@@ -28,6 +28,8 @@ public:
     static void RegisterKill(std::string_view name);
 
     static inline Ref<AnalyticSave> Save;
+    /// Also writes each event to the log.
+    static inline bool ShowLogs = false;
     /// Since the game was started.
     static inline float HealthLostTotal = 0;
 

@@ -3,8 +3,6 @@
 #include "Engine/Core/Math/Color.h"
 #include "Engine/Scene/Asset.h"
 
-#include <map>
-
 /// Named colours. An id is matched in any letter case, and one that is missing gives white.
 class Palette final : public Asset {
 public:
@@ -27,6 +25,6 @@ public:
 
 private:
     void OnLoaded() override;
-
-    std::map<std::string, Color> _colorsById;
+    /// The first with that id, or null.
+    const ColorEntry* Find(std::string_view id) const;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Reflection/EventList.h"
 #include "PlinkardTools/LoaderManager/Content.h"
 #include "_Game/Boot/Clocks/Chronos.h"
+#include "_Game/Levels/Flow/MobIntroductions.h"
 #include "_Game/Toolkit.h"
 
 class Arena;
@@ -75,7 +76,7 @@ public:
     void DebugCompleteArena();
     void DebugLoose();
     void DebugKillAllMobs();
-    void DebugSetPlayerHealth(float health);
+    void DebugSetPlayerHealth(int health);
 
     // Each is raised just before its static twin. The int is `GetArena()`, and the bool tells whether it was won.
     Event<LevelData&> Loaded;
@@ -99,6 +100,32 @@ private:
     void OnCreate() override { _instance = this; }
     void OnUpdate() override;
     void OnDestroy() override;
+
+    void SetUpArenas();
+    void OnCinematicEnded();
+
+    void OnPlayerArrived();
+    void OnMilestoneCompleted();
+    Routine WaitForPauseAndContinue();
+    void ShowProgress() const;
+
+    void OnWeaponReloaded(Weapon& weapon, bool began);
+    void OnPlayerWeaponEquipped();
+    void OnPlayerRanked();
+    void OnPlayerChosen(int offer);
+    void OnRanked(int before, int after);
+    void OnSpawned(Mob& mob);
+    void OnCameraReturned();
+    void ResumeUnlessHeld();
+    void OnKilled(Mob& mob);
+    void AddExperience(float amount, Vec3 position);
+
+    void Completed();
+    void OnPlayerDied();
+    /// Ends all that the run has under way, so that nothing of it reaches the next.
+    void StopRun();
+    void ShowOutcome(bool won);
+    void AcquireRewards();
 
     static inline Ref<Level> _instance;
 
@@ -128,6 +155,10 @@ private:
     int _currentIndex = -1;
     int _milestonesCompleted = 0;
     RoutineHandle _waitForPauseAndContinue;
+    std::optional<MobIntroductions> _introductions;
+    /// Offers are numbered, since a pick can raise the next one before it is reported itself.
+    int _lastOffer = 0;
+    bool _isOfferOpen = false;
     bool _paused = false;
     bool _onGoing = false;
 };

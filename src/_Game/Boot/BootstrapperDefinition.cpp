@@ -1,0 +1,69 @@
+#include "_Game/Boot/BootstrapperDefinition.h"
+
+#include "Engine/Scene/FrameLoop.h"
+#include "PlinkardTools/Framework/Boot/Bootstrapper.h"
+#include "_Game/Analytics/AnalyticsService.h"
+#include "_Game/Boot/Handlers/SceneHandlers.h"
+#include "_Game/Boot/Handlers/StartHandlers.h"
+#include "_Game/Levels/Data/LevelData.h"
+#include "_Game/Saves/SaveMaster.h"
+
+namespace BootstrapperDefinition {
+
+namespace {
+
+using PlinkardFramework::Bootstrapper;
+using PlinkardFramework::FrameworkSequence;
+
+const LoadHook loadHook(LoadPhase::CodeLoaded, &SetupDefinition);
+
+/// Every sequence ends by waiting for a touch.
+Sequence ThenPlay(std::initializer_list<FrameworkSequence::Handler> steps)
+{
+    const auto sequence = std::make_shared<FrameworkSequence>();
+    for (const FrameworkSequence::Handler& step : steps)
+        sequence->Next(step);
+    return sequence->Next(std::make_shared<ReadyToPlayHandler>())->Next(std::make_shared<StartPlayingHandler>());
+}
+
+} // namespace
+
+void SetupDefinition()
+{
+    Bootstrapper::SetLoadSystems(&LoadSystems);
+    Bootstrapper::SetBootSequence(&GetStartSequence);
+}
+
+void LoadSystems()
+{
+    LoadSaves();
+    LoadServices();
+}
+
+void LoadSaves()
+{
+    SaveMaster::LoadAll();
+}
+
+void LoadServices()
+{
+    AnalyticsService::StartAnalytics();
+}
+
+Sequence GetStartSequence()
+{
+    return ThenPlay({std::make_shared<AppStartHandler>()});
+}
+
+Sequence LoadSceneData(Ref<SceneData> sceneData)
+{
+    return ThenPlay({std::make_shared<SceneLoaderHandler>(sceneData), std::make_shared<SceneLoadedHandler>()});
+}
+
+Sequence LoadLevelSequence(Ref<LevelData> levelData, int levelIndex, int worldIndex)
+{
+    return ThenPlay({std::make_shared<SceneLoaderHandler>(levelData->MapData),
+                     std::make_shared<LevelLoadedHandler>(levelData, levelIndex, worldIndex)});
+}
+
+} // namespace BootstrapperDefinition

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PlinkardTools/Framework/FrameworkSequence.h"
+#include "_Game/Toolkit.h"
+
+class LevelData;
+
+/// The game's side of the boot: what the bootstrapper loads, and the steps of the game's three sequences.
+namespace BootstrapperDefinition {
+
+using Sequence = std::shared_ptr<PlinkardFramework::FrameworkSequence>;
+
+/// Registers `LoadSystems` and `GetStartSequence` with the bootstrapper, as soon as the code is loaded.
+void SetupDefinition();
+
+void LoadSystems();
+void LoadSaves();
+void LoadServices();
+
+// None of these is started yet.
+Sequence GetStartSequence();
+Sequence LoadSceneData(Ref<SceneData> sceneData);
+Sequence LoadLevelSequence(Ref<LevelData> levelData, int levelIndex, int worldIndex);
+
+} // namespace BootstrapperDefinition

@@ -1,0 +1,41 @@
+#include "_Game/Levels/Data/LevelData.h"
+
+#include "_Game/Levels/Data/LevelLibrary.h"
+#include "_Game/Levels/GameManager.h"
+#include "_Game/Levels/Rewards/Reward.h"
+#include "_Game/Levels/Waves/ArenaData.h"
+#include "_Game/Saves/PlayerSave.h"
+#include "_Game/Saves/SaveMaster.h"
+
+REGISTER_TYPE(LevelData);
+
+void LevelData::Describe(TypeBuilder<LevelData>& type)
+{
+    type.Field("DisplayName", &LevelData::DisplayName);
+    type.Field("MapData", &LevelData::MapData);
+    type.Field("Difficulty", &LevelData::Difficulty);
+    type.Field("DayNight", &LevelData::DayNight);
+    type.Field("Arenas", &LevelData::Arenas);
+    type.Field("Rewards", &LevelData::Rewards);
+    type.Field("_debugAlwaysUnlocked", &LevelData::_debugAlwaysUnlocked);
+    type.Field("_debugAlwaysLocked", &LevelData::_debugAlwaysLocked);
+    type.Check(&LevelData::Check);
+}
+
+int LevelData::SaveId() const
+{
+    return GameManager::Library()->Levels()->GetLevelIndex(*this).value_or(-1);
+}
+
+bool LevelData::Unlocked() const
+{
+    if (_debugAlwaysLocked)
+        return false;
+    return _debugAlwaysUnlocked || SaveMaster::GetSave<PlayerSave>()->LevelUnlocked >= SaveId();
+}
+
+void LevelData::Check() const
+{
+    if (DayNight < 0 || DayNight > 1)
+        throw std::invalid_argument("DayNight runs from 0 to 1");
+}

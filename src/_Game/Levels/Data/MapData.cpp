@@ -1,0 +1,18 @@
+#include "_Game/Levels/Data/MapData.h"
+
+#include "Engine/Graphics/Sprite.h"
+
+REGISTER_TYPE(MapData);
+REGISTER_TYPE(MapLibrary);
+
+void MapData::Describe(TypeBuilder<MapData>& type)
+{
+    type.Base<SceneData>();
+    type.Field("DisplayName", &MapData::DisplayName);
+    type.Field("Icon", &MapData::Icon);
+}
+
+void MapLibrary::Describe(TypeBuilder<MapLibrary>& type)
+{
+    type.Field("_items", &MapLibrary::_items);
+}

@@ -1,0 +1,68 @@
+#include "_Game/Levels/Path/Pathway.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Spline/Spline.h"
+#include "_Game/Levels/Flow/Milestone.h"
+
+REGISTER_TYPE(Pathway);
+
+void Pathway::Describe(TypeBuilder<Pathway>& type)
+{
+    type.Field("_spline", &Pathway::_spline);
+}
+
+void Pathway::Initialized(const std::vector<Ref<Milestone>>& milestones)
+{
+    _segments.clear();
+    for (const Ref<Milestone>& milestone : milestones) {
+        if (!milestone)
+            continue;
+        milestone->GetTransform().SetPosition(_spline->NearestPoint(milestone->Position()));
+        AddSegment(milestone, _spline->NearestFraction(milestone->Position()));
+    }
+}
+
+std::optional<Pathway::Segment> Pathway::TryGetSegment(const Milestone& milestone) const
+{
+    for (const Segment& segment : _segments) {
+        if (segment.Milestone == &milestone)
+            return segment;
+    }
+    return {};
+}
+
+float Pathway::Distance(float tf) const
+{
+    return _spline->DistanceOf(tf);
+}
+
+float Pathway::Distance(float from, float to) const
+{
+    return std::abs(Distance(to) - Distance(from));
+}
+
+float Pathway::Length() const
+{
+    return _spline->Length();
+}
+
+Vec3 Pathway::GetPosition(float distance) const
+{
+    return _spline->PointAtDistance(distance);
+}
+
+Vec3 Pathway::GetDirection(float distance) const
+{
+    const Vec3 tangent = _spline->TangentAtDistance(distance);
+    return {tangent.x, 0, tangent.z};
+}
+
+Vec3 Pathway::Entrance() const
+{
+    return _spline->LocalPoint(0);
+}
+
+Vec3 Pathway::Exit() const
+{
+    return _spline->LocalPoint(1);
+}
