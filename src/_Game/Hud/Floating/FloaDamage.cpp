@@ -3,7 +3,7 @@
 #include "Engine/Core/Math/Random.h"
 #include "Engine/Core/Text/Format.h"
 #include "_Game/Actors/Pawns/Pawn.h"
-#include "_Game/Levels/Formulas/Palette.h"
+#include "_Game/Levels/Data/Palette.h"
 
 REGISTER_TYPE(FloaDamage);
 
@@ -43,7 +43,7 @@ void FloaDamage::ShowDamage(const Damage& damage)
     ClaimPositionAbove(*damage.Target);
 
     if (damage.Damager && damage.Damager->Faction() != Pawn::PlayerFaction) {
-        FloaText::Instance()->Show(target, "-" + number, Look(_palette->GetColor("red"), HurtSize));
+        FloaText::Instance()->Show(target, "-" + number, Look(_palette->GetColorById("red"), HurtSize));
     } else {
         const DamageLibrary::Item* item = _library ? _library->TryGet(damage.Type) : nullptr;
         const int size = damage.Type == DamageLibrary::DamageType::RAW ? _size : ElementalSize;
@@ -56,7 +56,7 @@ void FloaDamage::ShowHeal(const Heal& heal)
     if (!_active || !heal.Target)
         return;
     FloaText::Instance()->Show(ClaimPositionAbove(*heal.Target), Format::Composite("+{0}", heal.Amount),
-                               Look(_palette->GetColor("green"), HealSize));
+                               Look(_palette->GetColorById("green"), HealSize));
 }
 
 Vec3 FloaDamage::GetAdjustedPosition(Vec3 position) const

@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "_Game/Actors/Pawns/Pawn.h"
-#include "_Game/Levels/Formulas/Palette.h"
+#include "_Game/Levels/Data/Palette.h"
 
 REGISTER_TYPE(PawnHealthCircle);
 
@@ -43,7 +43,7 @@ void PawnHealthCircle::OnInitialized(Pawn&)
         HideAtOnce();
 
     if (const int faction = _pawn->Faction(); faction >= 0 && faction < std::ssize(FactionColors))
-        SetFillColor(_palette->GetColor(FactionColors[faction]));
+        SetFillColor(_palette->GetColorById(FactionColors[faction]));
     SetThickness(Thickness);
     SetRadius(_pawn->Radius() * _radiusMultiplier);
     SetMaxHealth(_pawn->MaxHealth());

@@ -1,7 +1,7 @@
 #include "_Game/Hud/Reload/ReloadView.h"
 
 #include "Engine/Tween/Tweens.h"
-#include "_Game/Levels/Formulas/Palette.h"
+#include "_Game/Levels/Data/Palette.h"
 
 REGISTER_TYPE(ReloadView);
 
@@ -62,12 +62,12 @@ void ReloadView::Default()
 
 void ReloadView::Sucess()
 {
-    ShowMark(_palette->GetColor("green"));
+    ShowMark(_palette->GetColorById("green"));
 }
 
 void ReloadView::Failed()
 {
-    ShowMark(_palette->GetColor("red"));
+    ShowMark(_palette->GetColorById("red"));
 }
 
 void ReloadView::RadiusPunch(float duration, float strength, float elasticity)
