@@ -148,14 +148,14 @@ PlayerLink::PlayerLink(Player& linked) : player(linked)
 
     WeaponHandler& weapons = linked.GetWeaponHandler();
     weapons.Equipped.Add(this, [] { ++AnalyticMaster::SwitchCount; });
-    weapons.Projectiled.Add(this, [](Weapon& weapon, auto&) {
+    weapons.Projectiled.Add(this, [](Ref<Weapon> weapon, auto&) {
         ++AnalyticMaster::ShotCount;
-        step.shots.Add(weapon.Data()->DisplayName);
+        step.shots.Add(weapon->Data()->DisplayName);
     });
-    weapons.Killed.Add(this, [](Weapon& weapon, auto&) { AnalyticMaster::RegisterKill(weapon.Data()->DisplayName); });
-    weapons.Missed.Add(this, [](Weapon& weapon) {
+    weapons.Killed.Add(this, [](Ref<Weapon> weapon, auto&) { AnalyticMaster::RegisterKill(weapon->Data()->DisplayName); });
+    weapons.Missed.Add(this, [](Ref<Weapon> weapon) {
         ++AnalyticMaster::MissCount;
-        step.misses.Add(weapon.Data()->DisplayName);
+        step.misses.Add(weapon->Data()->DisplayName);
     });
 
     EffectReceiver& upgrades = linked.GetEffectReceiver();

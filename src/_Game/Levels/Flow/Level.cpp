@@ -192,7 +192,7 @@ void Level::Replay()
     StopRun();
     // The HUD lets go of a player only by hiding.
     Close();
-    _mobMaster->Clear();
+    ClearField();
     if (_player) {
         _player->GetSceneObject().SetActive(false);
         Destroy(_player->GetSceneObject());
@@ -318,7 +318,7 @@ void Level::Close()
     PlayerMenu::HideIfExists();
 }
 
-void Level::OnWeaponReloaded(Weapon& /*weapon*/, bool began)
+void Level::OnWeaponReloaded(Ref<Weapon> /*weapon*/, bool began)
 {
     SetRate(began ? 1 : GameManager::Settings()->AimTimeRate());
 }
@@ -360,14 +360,12 @@ void Level::OnRanked(int before, int after)
 
 void Level::OnSpawned(Mob& mob)
 {
-    const bool isNew = mob.Data()->ShowAppearance() && Progress().TryAddMob(*mob.Data());
-    if (isNew && !_introductions->IsRunning())
+    if (!mob.Data()->ShowAppearance() || !Progress().TryAddMob(*mob.Data()))
+        return;
+    // A second pause would stop the mob that is being introduced.
+    if (!_introductions->IsRunning())
         Pause();
-    // The rest of a wave arrives after its first mob has paused the level.
-    if (_paused)
-        mob.Pause();
-    if (isNew)
-        _introductions->Add(mob);
+    _introductions->Add(mob);
 }
 
 void Level::OnCameraReturned()
@@ -440,6 +438,14 @@ void Level::StopRun()
     _mobMaster->Deactivate();
 }
 
+/// The pools outlive the run, and the scene too.
+void Level::ClearField()
+{
+    _mobMaster->Clear();
+    for (const Ref<Projectile>& projectile : std::vector(_projectileMaster->Projectiles()))
+        _projectileMaster->Recycle(projectile);
+}
+
 void Level::ShowOutcome(bool won)
 {
     Close();
@@ -470,7 +476,7 @@ void Level::OnDestroy()
     if (_mobMaster && !_mobMaster->IsBeingDestroyed()) {
         StopRun();
         _mobMaster->SetTarget({});
-        _mobMaster->Clear();
+        ClearField();
         Close();
     }
     MobileDebugger::UnSubscribe(this);

@@ -109,7 +109,7 @@ private:
     Routine WaitForPauseAndContinue();
     void ShowProgress() const;
 
-    void OnWeaponReloaded(Weapon& weapon, bool began);
+    void OnWeaponReloaded(Ref<Weapon> weapon, bool began);
     void OnPlayerWeaponEquipped();
     void OnPlayerRanked();
     void OnPlayerChosen(int offer);
@@ -124,6 +124,7 @@ private:
     void OnPlayerDied();
     /// Ends all that the run has under way, so that nothing of it reaches the next.
     void StopRun();
+    void ClearField();
     void ShowOutcome(bool won);
     void AcquireRewards();
 

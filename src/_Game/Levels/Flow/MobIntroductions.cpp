@@ -15,7 +15,7 @@ constexpr float BannerSpeed = 1;
 
 void MobIntroductions::Add(Mob& mob)
 {
-    mob.PauseChangeState(true);
+    mob.PauseChangeState();
     _queue.emplace_back(mob);
     if (_queue.size() == 1)
         IntroduceFirst();
@@ -25,7 +25,7 @@ void MobIntroductions::Cancel()
 {
     for (const Ref<Mob>& mob : std::exchange(_queue, {})) {
         if (mob)
-            mob->PauseChangeState(false);
+            mob->ResumeChangeState();
     }
     Menus::MobAppearanceMenu::HideIfExists();
 }
@@ -53,7 +53,7 @@ void MobIntroductions::OnHighlightEnded()
     const Ref<Mob> mob = _queue.front();
     _queue.pop_front();
     mob->Pause();
-    mob->PauseChangeState(false);
+    mob->ResumeChangeState();
     if (IsRunning())
         IntroduceFirst();
     else
