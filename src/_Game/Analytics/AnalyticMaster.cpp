@@ -80,7 +80,7 @@ std::string PrintChoiceBuffer()
 {
     std::string names;
     for (std::size_t i = 0; i < step.lastOffer.size(); ++i)
-        names += (i > 0 ? "," : "") + step.lastOffer[i]->DisplayName;
+        names += (i > 0 ? "," : "") + step.lastOffer[i]->DisplayName();
     return "{" + names + "}";
 }
 
@@ -90,8 +90,8 @@ void OffsetWeaponKill()
     if (!playerLink || !playerLink->player)
         return;
     const Ref<WeaponData> equipped = playerLink->player->GetWeaponHandler().Data();
-    if (equipped && step.kills.Contains(equipped->DisplayName))
-        step.kills.Add(equipped->DisplayName);
+    if (equipped && step.kills.Contains(equipped->DisplayName()))
+        step.kills.Add(equipped->DisplayName());
 }
 
 void OnAnyLevelBegan(Level&, LevelData& levelData)
@@ -150,12 +150,13 @@ PlayerLink::PlayerLink(Player& linked) : player(linked)
     weapons.Equipped.Add(this, [] { ++AnalyticMaster::SwitchCount; });
     weapons.Projectiled.Add(this, [](Ref<Weapon> weapon, auto&) {
         ++AnalyticMaster::ShotCount;
-        step.shots.Add(weapon->Data()->DisplayName);
+        step.shots.Add(weapon->Data()->DisplayName());
     });
-    weapons.Killed.Add(this, [](Ref<Weapon> weapon, auto&) { AnalyticMaster::RegisterKill(weapon->Data()->DisplayName); });
+    weapons.Killed.Add(this,
+                       [](Ref<Weapon> weapon, auto&) { AnalyticMaster::RegisterKill(weapon->Data()->DisplayName()); });
     weapons.Missed.Add(this, [](Ref<Weapon> weapon) {
         ++AnalyticMaster::MissCount;
-        step.misses.Add(weapon->Data()->DisplayName);
+        step.misses.Add(weapon->Data()->DisplayName());
     });
 
     EffectReceiver& upgrades = linked.GetEffectReceiver();
@@ -163,7 +164,7 @@ PlayerLink::PlayerLink(Player& linked) : player(linked)
     upgrades.Chosen.Add(this, [](Ref<EffectData> picked) {
         Send("gameplay_level_upgrade", {{"step_index", Level::GetArena()},
                                         {"upgrade_choices", PrintChoiceBuffer()},
-                                        {"upgrade_picked", picked->DisplayName}});
+                                        {"upgrade_picked", picked->DisplayName()}});
     });
 }
 
