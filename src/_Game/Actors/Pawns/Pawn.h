@@ -58,8 +58,8 @@ public:
     virtual void SetRadius(float radius) { _radius = radius; }
     void SetFaction(int faction);
 
-    /// A pawn dies once: it refuses damage from the moment that a blow is fatal, even the damage that the blow's own
-    /// listeners deal.
+    /// A pawn dies once: while the listeners of a fatal blow run, it refuses more damage and no hit query finds it, so
+    /// it is not caught in its own explosion.
     bool TakeDamage(Damage& damage) override;
     bool TakeHeal(Heal& heal) override;
     /// Takes all its health as damage, with no floating number.
@@ -77,6 +77,7 @@ public:
     Event<Pawn&, bool> Aimed;
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
 
@@ -88,9 +89,13 @@ protected:
     bool _isHittable = false;
 
 private:
+    template <class Touches>
+    static std::vector<Ref<Pawn>> Find(Vec2 position, int sparedFaction, Touches touches);
+
+    void ReportDamage(Damage& damage);
     void RestoreLife();
 
     std::shared_ptr<EffectHandler<Pawn>> _effectHandler;
-    /// The blow that `Damaged` is reporting as fatal, if there is one.
-    const Damage* _fatalBlow = nullptr;
+    /// `Damaged` is reporting a fatal blow.
+    bool _isDoomed = false;
 };

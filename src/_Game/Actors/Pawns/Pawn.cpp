@@ -1,0 +1,137 @@
+#include "_Game/Actors/Pawns/Pawn.h"
+
+#include "Engine/Engine.h"
+#include "_Game/Weapons/Effects/EffectHandler.h"
+
+REGISTER_TYPE(Pawn);
+
+void Pawn::Describe(TypeBuilder<Pawn>& type)
+{
+    type.Field("_radius", &Pawn::_radius);
+    type.Field("_faction", &Pawn::_faction);
+    type.Field("_health", &Pawn::_health);
+    type.Field("_currentHealth", &Pawn::_currentHealth);
+    type.Field("_isDead", &Pawn::_isDead);
+    type.Field("_isHittable", &Pawn::_isHittable);
+}
+
+EffectHandler<Pawn>& Pawn::GetEffectHandler()
+{
+    if (!_effectHandler) {
+        _effectHandler = std::make_shared<EffectHandler<Pawn>>(
+            [pawn = Ref(this)] { return pawn ? pawn->WorldPosition() : Vec3(); });
+    }
+    return *_effectHandler;
+}
+
+Vec3 Pawn::WorldPosition() const
+{
+    return GetTransform().Position();
+}
+
+Vec2 Pawn::PlanePosition() const
+{
+    const Vec3 position = WorldPosition();
+    return {position.x, position.z};
+}
+
+Vec2 Pawn::PlaneForward() const
+{
+    const Vec3 forward = GetTransform().Forward();
+    return {forward.z, forward.x};
+}
+
+void Pawn::Initialize()
+{
+    GetEffectHandler().Clear();
+    RestoreLife();
+    GetSceneObject().SetActive(true);
+    Initialized.Raise(*this);
+}
+
+void Pawn::SetFaction(int faction)
+{
+    if (faction < NoFaction || faction > OpponentFaction)
+        Log::Error("Invalid faction");
+    _faction = faction;
+}
+
+bool Pawn::TakeDamage(Damage& damage)
+{
+    if (_isDead || _isDoomed)
+        return false;
+
+    _currentHealth -= damage.Amount;
+    damage.Fatal = ZeroHealth();
+    ReportDamage(damage);
+    if (damage.Fatal && !_isDead)
+        Die(&damage);
+    return true;
+}
+
+void Pawn::ReportDamage(Damage& damage)
+{
+    // Lifted even when a listener throws, or the pawn could never be hurt again.
+    struct Reprieve {
+        ~Reprieve() { isDoomed = false; }
+        bool& isDoomed;
+    } reprieve{_isDoomed};
+
+    _isDoomed = damage.Fatal;
+    Damaged.Raise(*this, damage);
+}
+
+bool Pawn::TakeHeal(Heal& heal)
+{
+    if (_isDead)
+        return false;
+
+    heal.Over = _currentHealth + heal.Amount > MaxHealth();
+    _currentHealth = std::min(_currentHealth + heal.Amount, MaxHealth());
+    Healed.Raise(*this, heal);
+    return true;
+}
+
+void Pawn::Kill()
+{
+    Damage damage({}, this, _currentHealth);
+    TakeDamage(damage);
+}
+
+void Pawn::Die(const Damage* damage)
+{
+    GetEffectHandler().Clear();
+    _currentHealth = 0;
+    _isDead = true;
+    _isHittable = false;
+    Died.Raise(*this, damage);
+}
+
+void Pawn::Revive()
+{
+    RestoreLife();
+    Revived.Raise(*this);
+}
+
+void Pawn::RestoreLife()
+{
+    _currentHealth = MaxHealth();
+    _isDead = false;
+    _isHittable = true;
+}
+
+void Pawn::OnCreate()
+{
+    GetEffectHandler();
+}
+
+void Pawn::OnUpdate()
+{
+    GetEffectHandler().Update(Time::Delta());
+}
+
+void Pawn::OnDisable()
+{
+    Collection::OnDisable();
+    GetEffectHandler().Clear();
+}

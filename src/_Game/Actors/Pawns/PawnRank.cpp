@@ -1,0 +1,50 @@
+#include "_Game/Actors/Pawns/PawnRank.h"
+
+REGISTER_TYPE(PawnRank);
+
+void PawnRank::Describe(TypeBuilder<PawnRank>& type)
+{
+    type.Field("_experienceOperator", &PawnRank::_experienceOperator);
+    type.Field("_rank", &PawnRank::_rank);
+    type.Field("_experience", &PawnRank::_experience);
+    type.Field("_multiplier", &PawnRank::_multiplier);
+}
+
+float PawnRank::GetExperienceRequireAt(int level) const
+{
+    return _experienceOperator.Evaluate(level);
+}
+
+void PawnRank::SetExperienceRequireOperator(const PlayerExperienceOperator& experienceOperator)
+{
+    _experienceOperator = experienceOperator;
+}
+
+bool PawnRank::Gain(float experience)
+{
+    _experience += _multiplier.Value() * experience;
+    Gained.Raise(experience);
+    return Check();
+}
+
+bool PawnRank::Check()
+{
+    const float need = GetExperienceRequire();
+    if (_experience < need)
+        return false;
+    _experience -= need;
+    RankUp();
+    return true;
+}
+
+void PawnRank::RankUp()
+{
+    ++_rank;
+    Ranked.Raise(_rank - 1, _rank);
+}
+
+void PawnRank::Reset()
+{
+    _rank = 1;
+    _experience = 0;
+}

@@ -1,0 +1,81 @@
+#include "_Game/Actors/Player/PlayerEffectReceiver.h"
+
+#include "Engine/Engine.h"
+#include "_Game/Actors/Pawns/Pawn.h"
+#include "_Game/Actors/Player/Player.h"
+#include "_Game/Weapons/Effects/EffectHandler.h"
+#include "_Game/Weapons/Runtime/WeaponHandler.h"
+
+#include <algorithm>
+
+REGISTER_TYPE(PlayerEffectReceiver);
+
+void PlayerEffectReceiver::Describe(TypeBuilder<PlayerEffectReceiver>& type)
+{
+    type.Field("_startingEffects", &PlayerEffectReceiver::_startingEffects);
+}
+
+void PlayerEffectReceiver::OnCreate()
+{
+    _player = GetComponent<Player>();
+    if (_player)
+        _player->GetWeaponHandler().Stored.Add(this, &PlayerEffectReceiver::OnWeaponStored);
+    else
+        Destroy(this);
+}
+
+void PlayerEffectReceiver::Initialize()
+{
+    Reset();
+    for (const Ref<EffectData>& effect : _startingEffects)
+        Receive(effect);
+}
+
+void PlayerEffectReceiver::Reset()
+{
+    WeaponHandler& wielder = _player->GetWeaponHandler();
+    _activeEffects.clear();
+    wielder.GetEffectHandler().Clear();
+    _player->GetPawn().GetEffectHandler().Clear();
+    for (const auto& weapon : wielder.Inventory())
+        weapon->GetEffectHandler().Clear();
+}
+
+bool PlayerEffectReceiver::CanReceive(Ref<EffectData> effectData)
+{
+    const auto accepts = [effectData](auto& target) { return target.GetEffectHandler().CanCreate(target, effectData); };
+    WeaponHandler& wielder = _player->GetWeaponHandler();
+    return accepts(wielder) || accepts(_player->GetPawn()) ||
+           std::ranges::any_of(wielder.Inventory(), [&](const auto& weapon) { return accepts(*weapon); });
+}
+
+void PlayerEffectReceiver::Receive(Ref<EffectData> effectData)
+{
+    const auto giveTo = [effectData](auto& target) { target.GetEffectHandler().Add(target, effectData); };
+    WeaponHandler& wielder = _player->GetWeaponHandler();
+    giveTo(wielder);
+    giveTo(_player->GetPawn());
+    for (const auto& weapon : wielder.Inventory()) {
+        if (weapon->IsInitialized())
+            giveTo(*weapon);
+    }
+
+    Remember(effectData);
+    InvokeAdded(effectData);
+}
+
+void PlayerEffectReceiver::Remember(Ref<EffectData> effectData)
+{
+    std::erase_if(_activeEffects, [effectData](const Ref<EffectData>& held) {
+        return held->DisplayName == effectData->DisplayName && held->Tier <= effectData->Tier;
+    });
+    _activeEffects.insert(_activeEffects.begin(), effectData);
+}
+
+void PlayerEffectReceiver::OnWeaponStored(Weapon& weapon)
+{
+    for (const Ref<EffectData>& effect : std::vector(_activeEffects)) {
+        if (weapon.IsInitialized())
+            weapon.GetEffectHandler().Add(weapon, effect);
+    }
+}

@@ -1,0 +1,73 @@
+#include "_Game/Actors/Player/Rotator.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Tween/Tweens.h"
+
+REGISTER_TYPE(Rotator);
+
+namespace {
+
+/// The sweep of a weapon whose speed is 1, in degrees per second.
+constexpr float UnitSpeed = 100;
+
+} // namespace
+
+void Rotator::Describe(TypeBuilder<Rotator>& type)
+{
+    type.Field("_transform", &Rotator::_transform);
+    type.Field("_speed", &Rotator::_speed);
+    type.Field("_isRotating", &Rotator::_isRotating);
+    type.Field("_maxSpeed", &Rotator::_maxSpeed);
+    type.Field("_clockwise", &Rotator::_clockwise);
+    type.Method("Inverse", &Rotator::Inverse);
+}
+
+Vec2 Rotator::PlaneForward() const
+{
+    const Vec3 forward = Forward();
+    return {forward.z, forward.x};
+}
+
+void Rotator::SetSpeed(float speed, float duration)
+{
+    const float target = Math::Clamp(speed * UnitSpeed, 0.0f, _maxSpeed);
+    _speedTween.Kill();
+    if (duration > 0)
+        _speedTween = TweenSpeed(target, duration);
+    else
+        _speed = target;
+}
+
+void Rotator::SetMaxSpeed(float maxSpeed)
+{
+    _maxSpeed = maxSpeed;
+    _speed = std::min(_speed, maxSpeed);
+}
+
+void Rotator::StopRotation(float duration)
+{
+    _speedTween.Kill();
+    if (duration > 0) {
+        _speedTween = TweenSpeed(0, duration).OnComplete(this, &Rotator::Pause);
+    } else {
+        _speed = 0;
+        Pause();
+    }
+}
+
+void Rotator::ToggleDirectionWithCooldown(float cooldown)
+{
+    Inverse();
+    Invoke("Inverse", cooldown);
+}
+
+void Rotator::OnUpdate()
+{
+    if (_isRotating)
+        _transform->Rotate({0, (_clockwise ? _speed : -_speed) * Time::Delta(), 0});
+}
+
+Tween Rotator::TweenSpeed(float to, float duration)
+{
+    return Tweens::Value(this, _speed, to, duration, [this](float speed) { _speed = speed; });
+}
