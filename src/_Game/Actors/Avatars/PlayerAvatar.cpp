@@ -10,7 +10,7 @@
 #include "_Game/Actors/Pawns/PawnRank.h"
 #include "_Game/Actors/Player/Player.h"
 #include "_Game/Levels/Path/PathwayFollow.h"
-#include "_Game/Weapons/Data/WeaponData.h"
+#include "_Game/Weapons/Runtime/Weapon.h"
 #include "_Game/Weapons/Runtime/WeaponVisual.h"
 
 REGISTER_TYPE(PlayerAvatar);
@@ -72,9 +72,9 @@ void PlayerAvatar::SetUpArms()
 
 void PlayerAvatar::EquipWeapon(Weapon& weapon, const WeaponData& weaponData)
 {
-    SetAnimator(weaponData.AnimatorControllerOverrider);
-    if (_rightHandSocket && weaponData.Visual) {
-        _weaponVisual = Instantiate(weaponData.Visual, _rightHandSocket);
+    SetAnimator(weaponData.AnimatorControllerOverrider());
+    if (_rightHandSocket && weaponData.Visual()) {
+        _weaponVisual = Instantiate(weaponData.Visual(), _rightHandSocket);
         _weaponVisual->Initialize(weapon);
     }
 }

@@ -13,5 +13,5 @@ void Damage::Trigger()
 {
     Target->TakeDamage(*this);
     if (const auto numbers = FloaDamage::Instance())
-        numbers->Show(*this);
+        numbers->ShowDamage(*this);
 }

@@ -7,5 +7,5 @@ void Heal::Trigger()
 {
     Target->TakeHeal(*this);
     if (const auto numbers = FloaDamage::Instance())
-        numbers->Show(*this);
+        numbers->ShowHeal(*this);
 }

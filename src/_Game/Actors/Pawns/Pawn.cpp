@@ -1,7 +1,6 @@
 #include "_Game/Actors/Pawns/Pawn.h"
 
 #include "Engine/Engine.h"
-#include "_Game/Weapons/Effects/EffectHandler.h"
 
 REGISTER_TYPE(Pawn);
 
@@ -13,15 +12,6 @@ void Pawn::Describe(TypeBuilder<Pawn>& type)
     type.Field("_currentHealth", &Pawn::_currentHealth);
     type.Field("_isDead", &Pawn::_isDead);
     type.Field("_isHittable", &Pawn::_isHittable);
-}
-
-EffectHandler<Pawn>& Pawn::GetEffectHandler()
-{
-    if (!_effectHandler) {
-        _effectHandler = std::make_shared<EffectHandler<Pawn>>(
-            [pawn = Ref(this)] { return pawn ? pawn->WorldPosition() : Vec3(); });
-    }
-    return *_effectHandler;
 }
 
 Vec3 Pawn::WorldPosition() const
@@ -43,7 +33,7 @@ Vec2 Pawn::PlaneForward() const
 
 void Pawn::Initialize()
 {
-    GetEffectHandler().Clear();
+    _effectHandler.Clear();
     RestoreLife();
     GetSceneObject().SetActive(true);
     Initialized.Raise(*this);
@@ -100,7 +90,7 @@ void Pawn::Kill()
 
 void Pawn::Die(const Damage* damage)
 {
-    GetEffectHandler().Clear();
+    _effectHandler.Clear();
     _currentHealth = 0;
     _isDead = true;
     _isHittable = false;
@@ -122,16 +112,16 @@ void Pawn::RestoreLife()
 
 void Pawn::OnCreate()
 {
-    GetEffectHandler();
+    _effectHandler.SetPositionProvider([this] { return WorldPosition(); });
 }
 
 void Pawn::OnUpdate()
 {
-    GetEffectHandler().Update(Time::Delta());
+    _effectHandler.Update();
 }
 
 void Pawn::OnDisable()
 {
     Collection::OnDisable();
-    GetEffectHandler().Clear();
+    _effectHandler.Clear();
 }

@@ -3,14 +3,14 @@
 #include "_Game/Actors/Pawns/IDamageable.h"
 #include "_Game/Actors/Pools/Collection.h"
 #include "_Game/Actors/Stats/Stat.h"
-
-template <class T>
-class EffectHandler;
+#include "_Game/Weapons/Effects/EffectHandler.h"
 
 /// Every actor that can be damaged: the player, a mob, the boss's rock, a barrel. To weapons it is a circle on the
 /// ground plane, whose points are (world x, world z). A subclass that overrides a hook calls the one here.
 class Pawn : public Collection<Pawn>, public IDamageable {
 public:
+    using Pawns = std::vector<Ref<Pawn>>;
+
     static constexpr int NoFaction = -1;
     static constexpr int PlayerFaction = 0;
     static constexpr int OpponentFaction = 1;
@@ -20,12 +20,17 @@ public:
     // The hit queries find enabled, living, hittable pawns that are not of `faction`, nearest first. Touching counts.
 
     /// Those that a ray of that thickness touches.
-    static std::vector<Ref<Pawn>> Hitscan(Vec2 position, Vec2 direction, float range, float thickness = 0.1f,
-                                          int faction = PlayerFaction);
+    static Pawns Hitscan(Vec2 position, Vec2 direction, float range, float thickness = 0.1f,
+                         int faction = PlayerFaction);
     /// Those in range whose centres lie in a sector `angle` degrees wide.
-    static std::vector<Ref<Pawn>> Cleave(Vec2 position, Vec2 direction, float range, float angle = 45,
-                                         int faction = PlayerFaction);
-    static std::vector<Ref<Pawn>> Circle(Vec2 position, float range, int faction = PlayerFaction);
+    static Pawns Cleave(Vec2 position, Vec2 direction, float range, float angle = 45, int faction = PlayerFaction);
+    static Pawns Circle(Vec2 position, float range, int faction = PlayerFaction);
+
+    /// For searches that run every frame: these replace the contents of a list that the caller keeps.
+    static void Hitscan(Vec2 position, Vec2 direction, float range, float thickness, int faction, Pawns& found);
+    static void Cleave(Vec2 position, Vec2 direction, float range, float angle, int faction, Pawns& found);
+    static void Circle(Vec2 position, float range, int faction, Pawns& found);
+
     static bool IsLineIntersectingCircle(Vec2 start, Vec2 end, Vec2 centre, float radius);
 
     float Health() const final { return _currentHealth; }
@@ -38,13 +43,13 @@ public:
     bool ZeroHealth() const { return Health() <= 0; }
 
     bool IsDead() const final { return _isDead; }
-    bool IsHittable() const { return _isHittable; }
+    bool IsHittable() const { return _isHittable && !_isDoomed; }
     virtual bool CanTakeDamage() const { return !_isDead; }
 
     float Radius() const final { return _radius; }
     int Faction() const final { return _faction; }
 
-    EffectHandler<Pawn>& GetEffectHandler();
+    EffectHandler<Pawn>& GetEffectHandler() { return _effectHandler; }
 
     Vec3 WorldPosition() const;
     Vec2 PlanePosition() const final;
@@ -90,12 +95,12 @@ protected:
 
 private:
     template <class Touches>
-    static std::vector<Ref<Pawn>> Find(Vec2 position, int sparedFaction, Touches touches);
+    static void Find(Vec2 position, int sparedFaction, Pawns& found, Touches touches);
 
     void ReportDamage(Damage& damage);
     void RestoreLife();
 
-    std::shared_ptr<EffectHandler<Pawn>> _effectHandler;
+    EffectHandler<Pawn> _effectHandler;
     /// `Damaged` is reporting a fatal blow.
     bool _isDoomed = false;
 };

@@ -2,7 +2,6 @@
 
 #include "Engine/Engine.h"
 #include "_Game/Hud/Floating/FloaEffect.h"
-#include "_Game/Weapons/Effects/EffectHandler.h"
 
 REGISTER_TYPE(PawnDummy);
 

@@ -5,41 +5,62 @@
 #include <algorithm>
 
 template <class Touches>
-std::vector<Ref<Pawn>> Pawn::Find(Vec2 position, int sparedFaction, Touches touches)
+void Pawn::Find(Vec2 position, int sparedFaction, Pawns& found, Touches touches)
 {
-    const auto distanceTo = [position](const Ref<Pawn>& pawn) { return glm::distance(position, pawn->PlanePosition()); };
+    const auto distanceTo = [position](const Ref<Pawn>& pawn) {
+        return glm::distance(position, pawn->PlanePosition());
+    };
 
-    std::vector<Ref<Pawn>> found;
+    found.clear();
     for (const Ref<Pawn>& pawn : Instances()) {
-        const bool isCandidate =
-            pawn->_isHittable && !pawn->_isDead && !pawn->_isDoomed && pawn->_faction != sparedFaction;
+        const bool isCandidate = pawn->IsHittable() && !pawn->_isDead && pawn->_faction != sparedFaction;
         // After any that are as near, so that ties keep the order in which the pawns were enabled.
         if (isCandidate && touches(pawn->PlanePosition(), pawn->_radius))
             found.insert(std::ranges::upper_bound(found, distanceTo(pawn), {}, distanceTo), pawn);
     }
-    return found;
 }
 
-std::vector<Ref<Pawn>> Pawn::Hitscan(Vec2 position, Vec2 direction, float range, float thickness, int faction)
+void Pawn::Hitscan(Vec2 position, Vec2 direction, float range, float thickness, int faction, Pawns& found)
 {
     const Vec2 end = position + Normalized(direction) * range;
-    return Find(position, faction, [&](Vec2 centre, float radius) {
+    Find(position, faction, found, [&](Vec2 centre, float radius) {
         return IsLineIntersectingCircle(position, end, centre, radius + thickness / 2);
     });
 }
 
-std::vector<Ref<Pawn>> Pawn::Cleave(Vec2 position, Vec2 direction, float range, float angle, int faction)
+void Pawn::Cleave(Vec2 position, Vec2 direction, float range, float angle, int faction, Pawns& found)
 {
-    return Find(position, faction, [&](Vec2 centre, float radius) {
+    Find(position, faction, found, [&](Vec2 centre, float radius) {
         return glm::distance(position, centre) <= range + radius &&
                AngleBetween(direction, centre - position) <= angle / 2;
     });
 }
 
-std::vector<Ref<Pawn>> Pawn::Circle(Vec2 position, float range, int faction)
+void Pawn::Circle(Vec2 position, float range, int faction, Pawns& found)
 {
-    return Find(position, faction,
-                [&](Vec2 centre, float radius) { return glm::distance(position, centre) <= range + radius; });
+    Find(position, faction, found,
+         [&](Vec2 centre, float radius) { return glm::distance(position, centre) <= range + radius; });
+}
+
+Pawn::Pawns Pawn::Hitscan(Vec2 position, Vec2 direction, float range, float thickness, int faction)
+{
+    Pawns found;
+    Hitscan(position, direction, range, thickness, faction, found);
+    return found;
+}
+
+Pawn::Pawns Pawn::Cleave(Vec2 position, Vec2 direction, float range, float angle, int faction)
+{
+    Pawns found;
+    Cleave(position, direction, range, angle, faction, found);
+    return found;
+}
+
+Pawn::Pawns Pawn::Circle(Vec2 position, float range, int faction)
+{
+    Pawns found;
+    Circle(position, range, faction, found);
+    return found;
 }
 
 bool Pawn::IsLineIntersectingCircle(Vec2 start, Vec2 end, Vec2 centre, float radius)

@@ -12,10 +12,10 @@ void PawnRank::Describe(TypeBuilder<PawnRank>& type)
 
 float PawnRank::GetExperienceRequireAt(int level) const
 {
-    return _experienceOperator.Evaluate(level);
+    return _experienceOperator.Calculate(level);
 }
 
-void PawnRank::SetExperienceRequireOperator(const PlayerExperienceOperator& experienceOperator)
+void PawnRank::SetExperienceRequireOperator(const Operator::Player::Experience& experienceOperator)
 {
     _experienceOperator = experienceOperator;
 }

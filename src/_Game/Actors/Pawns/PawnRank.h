@@ -16,7 +16,7 @@ public:
     float Percentage() const { return _experience / GetExperienceRequire(); }
     float GetExperienceRequire() const { return GetExperienceRequireAt(_rank); }
     float GetExperienceRequireAt(int level) const;
-    void SetExperienceRequireOperator(const PlayerExperienceOperator& experienceOperator);
+    void SetExperienceRequireOperator(const Operator::Player::Experience& experienceOperator);
 
     /// These return whether the rank rose. It rises by one at most, and what is left over waits for the next gain.
     bool Gain(float experience);
@@ -33,7 +33,7 @@ public:
     Event<int, int> Ranked;
 
 private:
-    PlayerExperienceOperator _experienceOperator;
+    Operator::Player::Experience _experienceOperator;
     int _rank = 1;
     float _experience = 0;
     FloatStat _multiplier{1};

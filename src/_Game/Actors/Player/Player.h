@@ -97,6 +97,7 @@ private:
 
     /// Degrees between the aim and the way the body faces.
     float AimAngle() const;
+    bool NeedsTurn() const;
     void PoseForAim();
     void TurnRotation();
 
@@ -110,18 +111,19 @@ private:
     void OnDied();
     void OnRevived();
 
-    void OnWeaponStored(Weapon& weapon, Ref<WeaponData> weaponData);
-    void OnWeaponEquipped(Weapon& weapon, Ref<WeaponData> weaponData);
+    void OnWeaponStored(Weapon& weapon, WeaponData& weaponData);
+    void OnWeaponEquipped(Weapon& weapon, WeaponData& weaponData);
     void OnWeaponUnEquipped();
     void OnWeaponShot();
     void OnWeaponHit();
     void OnWeaponMissed();
     void OnWeaponEmptied();
-    void OnWeaponReloaded(Weapon* weapon, bool began);
-    void OnWeaponReloading(Weapon* weapon, float progress);
+    void OnWeaponReloaded(Ref<Weapon> weapon, bool began);
+    void OnWeaponReloading(Ref<Weapon> weapon, float progress);
     void OnComboChanged();
 
-    void BeginReloadPose();
+    void BeginReload();
+    void LowerWeapon();
 
     Ref<Rotator> _rotator;
     Ref<WeaponHandler> _weaponHandler;

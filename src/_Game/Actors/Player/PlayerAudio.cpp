@@ -34,6 +34,7 @@ void PlayerAudio::OnCreate()
         return;
     }
     _player->Turned.Add(this, [this](bool completed) { Play(completed ? _turnEndAudio : _turnStartAudio); });
-    _player->Perfected.Add(this, [this](bool success) { Play(success ? _successPerfectReload : _failedPerfectReload); });
+    _player->Perfected.Add(this,
+                           [this](bool success) { Play(success ? _successPerfectReload : _failedPerfectReload); });
     _player->Rank().Ranked.Add(this, [this] { Play(_rankupAudio); });
 }

@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "_Game/Actors/Pawns/Pawn.h"
 #include "_Game/Actors/Player/Player.h"
-#include "_Game/Weapons/Effects/EffectHandler.h"
+#include "_Game/Weapons/Effects/EffectData.h"
 #include "_Game/Weapons/Runtime/WeaponHandler.h"
 
 #include <algorithm>
@@ -51,11 +51,17 @@ bool PlayerEffectReceiver::CanReceive(Ref<EffectData> effectData)
 
 void PlayerEffectReceiver::Receive(Ref<EffectData> effectData)
 {
-    const auto giveTo = [effectData](auto& target) { target.GetEffectHandler().Add(target, effectData); };
+    // A payment, say, is made by whichever container takes it first, and by no other.
+    bool isSpent = false;
+    const auto giveTo = [&](auto& target) {
+        if (!isSpent)
+            isSpent = target.GetEffectHandler().Add(target, effectData) && effectData->AppliesOnce();
+    };
+
     WeaponHandler& wielder = _player->GetWeaponHandler();
     giveTo(wielder);
     giveTo(_player->GetPawn());
-    for (const auto& weapon : wielder.Inventory()) {
+    for (const auto& weapon : std::vector(wielder.Inventory())) {
         if (weapon->IsInitialized())
             giveTo(*weapon);
     }
@@ -67,7 +73,7 @@ void PlayerEffectReceiver::Receive(Ref<EffectData> effectData)
 void PlayerEffectReceiver::Remember(Ref<EffectData> effectData)
 {
     std::erase_if(_activeEffects, [effectData](const Ref<EffectData>& held) {
-        return held->DisplayName == effectData->DisplayName && held->Tier <= effectData->Tier;
+        return held->DisplayName() == effectData->DisplayName() && held->Tier() <= effectData->Tier();
     });
     _activeEffects.insert(_activeEffects.begin(), effectData);
 }
@@ -75,7 +81,7 @@ void PlayerEffectReceiver::Remember(Ref<EffectData> effectData)
 void PlayerEffectReceiver::OnWeaponStored(Weapon& weapon)
 {
     for (const Ref<EffectData>& effect : std::vector(_activeEffects)) {
-        if (weapon.IsInitialized())
+        if (weapon.IsInitialized() && !effect->AppliesOnce())
             weapon.GetEffectHandler().Add(weapon, effect);
     }
 }

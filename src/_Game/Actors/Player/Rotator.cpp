@@ -30,7 +30,7 @@ Vec2 Rotator::PlaneForward() const
 
 void Rotator::SetSpeed(float speed, float duration)
 {
-    const float target = Math::Clamp(speed * UnitSpeed, 0.0f, _maxSpeed);
+    const float target = std::clamp(speed * UnitSpeed, 0.0f, _maxSpeed);
     _speedTween.Kill();
     if (duration > 0)
         _speedTween = TweenSpeed(target, duration);
