@@ -73,7 +73,7 @@ void CharacterAvatar::RandAnimations()
 {
     const auto draw = [this](std::string_view slot, const std::vector<Ref<AnimationClip>>& clips) {
         if (!clips.empty())
-            SwitchAnimation(_overrider, slot, qelt::Utilities::Rand(clips));
+            SwitchAnimation(_overrider, slot, Utilities::Rand(clips));
     };
     draw(_deathName, _deathAnimations);
     draw(_spawnName, _spawnAnimations);

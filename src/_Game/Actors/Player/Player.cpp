@@ -435,7 +435,7 @@ void Player::OnWeaponReloaded(Ref<Weapon>, bool began)
     }
 
     _combo->Reset();
-    _reloadView->Fade(0, DialFadeSeconds);
+    _reloadView->FadeOut(DialFadeSeconds);
     if (!_pawn->IsDead()) {
         _rotator->Resume();
         _avatar->ActivateAim();
@@ -447,7 +447,7 @@ void Player::BeginReload()
     LowerWeapon();
     _avatar->Reload(_weaponHandler->Data()->Reload(), false);
 
-    _reloadView->Fade(1, DialFadeSeconds);
+    _reloadView->FadeIn(DialFadeSeconds);
     _reloadView->Default();
     _reloadView->SetMarkActive(_weaponHandler->QuickReload.Value());
     _reloadView->SetRange(_weaponHandler->QuickReloadSettings.Area);
@@ -456,7 +456,7 @@ void Player::BeginReload()
 void Player::OnWeaponReloading(Ref<Weapon>, float progress)
 {
     _reloadView->SetPin(progress);
-    _reloadView->SetProgress(progress);
+    _reloadView->SetFillAmount(progress);
 }
 
 // Health

@@ -78,7 +78,7 @@ void PlayerEffectReceiver::Remember(Ref<EffectData> effectData)
     _activeEffects.insert(_activeEffects.begin(), effectData);
 }
 
-void PlayerEffectReceiver::OnWeaponStored(Weapon& weapon)
+void PlayerEffectReceiver::OnWeaponStored(Weapon& weapon, WeaponData&)
 {
     for (const Ref<EffectData>& effect : std::vector(_activeEffects)) {
         if (weapon.IsInitialized() && !effect->AppliesOnce())

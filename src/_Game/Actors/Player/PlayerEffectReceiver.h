@@ -4,6 +4,7 @@
 
 class Player;
 class Weapon;
+class WeaponData;
 
 /// The one door through which upgrades reach the player beside it. It hands each to the wielder, the pawn and every
 /// weapon, also those stored later; an effect takes hold only on the kinds of target that it is made for.
@@ -22,7 +23,7 @@ public:
 private:
     void OnCreate() override;
 
-    void OnWeaponStored(Weapon& weapon);
+    void OnWeaponStored(Weapon& weapon, WeaponData&);
     void Remember(Ref<EffectData> effectData);
 
     std::vector<Ref<EffectData>> _startingEffects;
