@@ -141,6 +141,8 @@ Figure Combine(Figure figure, const Value& layer, const Context& context)
     return figure;
 }
 
+} // namespace
+
 Figure Place(Figure figure, const Value& layer)
 {
     const auto at = layer.Vec2("at", {});
@@ -154,8 +156,6 @@ Figure Place(Figure figure, const Value& layer)
         return stroke > 0 ? std::abs(distance) - stroke / 2 : distance;
     };
 }
-
-} // namespace
 
 Figure ReadFigure(const Value& layer, Recipe& recipe, glm::vec2 spriteSize)
 {

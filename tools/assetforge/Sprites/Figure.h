@@ -16,4 +16,7 @@ using Figure = std::function<float(glm::vec2)>;
 /// Reads a layer's "shape" with its measures, its placement, and what is added to it and cut from it.
 Figure ReadFigure(const Value& layer, Recipe& recipe, glm::vec2 spriteSize);
 
+/// The figure moved, turned, scaled, grown and stroked as a layer or a group of layers asks.
+Figure Place(Figure figure, const Value& layer);
+
 } // namespace Forge

@@ -39,14 +39,20 @@ glm::ivec4 ReadBorder(const Value& sprite, glm::ivec2 size)
     return border;
 }
 
-void PaintLayers(Canvas& canvas, const Value& group, Recipe& recipe, const Palette& inherited)
+/// `enclosing` are the groups around it, the innermost first.
+void PaintLayers(Canvas& canvas, const Value& group, Recipe& recipe, const Palette& inherited,
+                 std::deque<Value> enclosing = {})
 {
     const auto palette = inherited.With(group);
     if (const auto layers = group.Find("layers")) {
+        enclosing.push_front(group);
         for (const auto& layer : layers->Items())
-            PaintLayers(canvas, layer, recipe, palette);
+            PaintLayers(canvas, layer, recipe, palette, enclosing);
     } else {
-        canvas.Paint(ReadFigure(group, recipe, canvas.Pixels().Size()), group, palette);
+        auto figure = ReadFigure(group, recipe, canvas.Pixels().Size());
+        for (const auto& outer : enclosing)
+            figure = Place(figure, outer);
+        canvas.Paint(figure, group, palette);
     }
 }
 
