@@ -21,6 +21,7 @@ public:
         ExplosionType Type = ExplosionType::DEFAULT;
         /// Drawn for a blast of radius 2.
         Ref<ParticleSystem> Template;
+        Ref<AudioData> Sound;
     };
 
     static void Describe(TypeBuilder<ExplosionMaster>& type);
@@ -29,6 +30,7 @@ public:
     /// nearest first. An explosion that a victim sets off is resolved before the next victim is hit.
     std::vector<Ref<Pawn>> Explosion(ExplosionType type, Vec3 position, float range, float damage, int faction);
 
+    /// With their sound. A type that has no item is a warning.
     void SpawnExplosionParticles(ExplosionType type, Vec3 position, float scale);
 
 private:

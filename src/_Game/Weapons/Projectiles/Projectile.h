@@ -3,11 +3,10 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tween.h"
+#include "_Game/Weapons/Effects/EffectHandler.h"
 
 class Pawn;
 class ProjectileVisual;
-template <class T>
-class EffectHandler;
 
 /// A pooled thing in flight, launched by the `ProjectileMaster`. It reports what it touches and where it lands, and
 /// does no damage itself. Slow motion does not slow it.
@@ -18,16 +17,13 @@ class Projectile : public Component {
 public:
     static void Describe(TypeBuilder<Projectile>& type);
 
-    Projectile();
-    ~Projectile() override;
-
     Vec3 WorldPosition() const { return _transform->Position(); }
     Vec2 PlanePosition() const;
     /// Its forward axis without the height, and so shorter than 1 when it points up or down.
     Vec3 WorldDirection() const;
     Vec2 PlaneDirection() const;
     /// Its effects age only in flight, and stay until its next launch.
-    EffectHandler<Projectile>& GetEffectHandler() const { return *_effectHandler; }
+    EffectHandler<Projectile>& GetEffectHandler() { return _effectHandler; }
 
     /// Forgets the previous flight, with its effects and subscribers.
     virtual void Initialize(Vec3 position);
@@ -89,7 +85,7 @@ private:
     void Land();
 
     Ref<Transform> _transform;
-    std::unique_ptr<EffectHandler<Projectile>> _effectHandler;
+    EffectHandler<Projectile> _effectHandler;
     Ref<ProjectileVisual> _visual;
     Tween _movementTween;
     /// Those that it has pierced in this flight.

@@ -4,13 +4,12 @@
 #include "Engine/Core/Math/Vector.h"
 #include "_Game/Actors/Stats/Stat.h"
 #include "_Game/Weapons/Data/WeaponData.h"
+#include "_Game/Weapons/Effects/EffectHandler.h"
 
 class Pawn;
 class Projectile;
 class WeaponHandler;
 struct Damage;
-template <class T>
-class EffectHandler;
 
 /// A weapon in a wielder's inventory: its magazine, its charge and its upgrades. It turns the trigger into shots, and
 /// shots into damage. Directions are unit vectors on the ground plane.
@@ -28,12 +27,12 @@ public:
 
     /// Its magazine starts empty.
     Weapon(Ref<WeaponData> data, Ref<WeaponHandler> handler);
-    ~Weapon() override;
 
     Ref<WeaponData> Data() const { return _data; }
     Ref<WeaponHandler> GetWeaponHandler() const { return _handler; }
-    EffectHandler<Weapon>& GetEffectHandler() const { return *_effectHandler; }
-    bool IsInitialized() const { return _isInitialized; }
+    EffectHandler<Weapon>& GetEffectHandler() { return _effectHandler; }
+    /// A weapon is ready from its construction.
+    bool IsInitialized() const { return true; }
 
     /// For each hit.
     FloatStat& GetDamage() { return _damage; }
@@ -90,7 +89,7 @@ public:
     Event<Projectile&> Projectiled;
     /// For each ray of a spread: its direction, range and thickness.
     Event<Vec2, float, float> Hitscaned;
-    /// A hit raises one of these two. A blast raises neither.
+    /// A hit on a living pawn raises one of these two. A blast raises neither.
     Event<Pawn&, Damage&> Damaged;
     Event<Pawn&> Killed;
     Event<> Missed;
@@ -118,7 +117,6 @@ private:
     Pawns _targets;
     Pawns _targetsBuffer;
     Pawns _aimedAt;
-    bool _isInitialized = false;
     int _ammo = 0;
     float _charge = 0;
     /// When the charge began.
@@ -126,5 +124,5 @@ private:
     bool _pressed = false;
     FloatStat _damage;
     IntStat _magazine;
-    std::unique_ptr<EffectHandler<Weapon>> _effectHandler;
+    EffectHandler<Weapon> _effectHandler;
 };

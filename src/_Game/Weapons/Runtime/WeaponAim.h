@@ -26,6 +26,8 @@ public:
 private:
     void OnCreate() override;
 
+    /// All but the pooled rays.
+    std::array<Ref<Shape>, 5> FixedShapes() const;
     void AddRay(float angle, float range);
     void ShowSector(const WeaponData& data);
     void ShowCorridor(const WeaponData& data);

@@ -7,8 +7,6 @@
 #include "_Game/Weapons/Runtime/Weapon.h"
 
 class WeaponAim;
-template <class T>
-class Effect;
 
 /// Wields weapons along its object's forward axis. It keeps the inventory, gates the trigger, times the reload, marks
 /// the pawns under the aim, and passes on the events of whichever weapon is equipped.
@@ -18,14 +16,11 @@ public:
 
     static void Describe(TypeBuilder<WeaponHandler>& type);
 
-    WeaponHandler();
-    ~WeaponHandler() override;
-
     /// The side that its projectiles and blasts spare.
     int Faction() const { return _faction; }
     void SetFaction(int faction) { _faction = faction; }
     /// For upgrades that act on the wielder as a whole.
-    EffectHandler<WeaponHandler>& GetEffectHandler() const { return *_effectHandler; }
+    EffectHandler<WeaponHandler>& GetEffectHandler() { return _effectHandler; }
 
     /// Where rays and sectors start, on the ground plane.
     Vec2 Position() const;
@@ -52,7 +47,7 @@ public:
     Ref<Weapon> TryGetWeaponFromInventoryByData(Ref<WeaponData> data) const;
     Ref<Weapon> TryGetWeaponFromInventoryByName(std::string_view displayName) const;
     /// The first such effect on any stored weapon. A tier below 0 matches any.
-    std::shared_ptr<Effect<Weapon>> TryGetWeaponEffect(std::string_view name, int tier) const;
+    std::shared_ptr<EffectBase> TryGetWeaponEffect(std::string_view name, int tier) const;
 
     /// Stores a new, loaded weapon in place of any of the same name.
     Ref<Weapon> TryAddWeaponInInventory(Ref<WeaponData> data);
@@ -139,7 +134,7 @@ private:
     Ref<AudioData> _reloadAudio;
     int _faction = 0;
     Ref<Transform> _origin;
-    std::unique_ptr<EffectHandler<WeaponHandler>> _effectHandler;
+    EffectHandler<WeaponHandler> _effectHandler;
     WeaponList _inventory;
     std::shared_ptr<Weapon> _weapon;
     Ref<WeaponData> _weaponData;
@@ -148,5 +143,4 @@ private:
     bool _quickReloadTried = false;
     /// The pawns that are marked as aimed at.
     std::vector<Ref<Pawn>> _targets;
-    std::vector<Ref<Pawn>> _targetsBuffer;
 };

@@ -2,11 +2,12 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tween.h"
+#include "_Game/Toolkit.h"
 
 class ParticleSystem;
 class Weapon;
 
-/// The root of a weapon's model, which points along z. It flashes, kicks and draws traces as its weapon fires.
+/// The root of a weapon's model, which points along z. It flashes, sounds, kicks and draws traces as its weapon fires.
 class WeaponVisual final : public Component {
 public:
     static void Describe(TypeBuilder<WeaponVisual>& type);
@@ -22,12 +23,18 @@ public:
 private:
     void OnDestroy() override;
 
+    void OnReloaded();
+    void Kick();
+
     Ref<Transform> _transform;
     /// What kicks; its own transform by default.
     Ref<Transform> _pivot;
     /// The muzzle.
     Ref<Transform> _end;
     std::vector<Ref<ParticleSystem>> _shootEffects;
+    Ref<AudioData> _shootAudio;
+    /// Played when the magazine has been refilled.
+    Ref<AudioData> _reloadedAudio;
 
     Vec3 _positionOffset{0};
     Vec3 _rotationOffset{0};
