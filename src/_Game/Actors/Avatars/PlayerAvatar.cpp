@@ -57,6 +57,7 @@ void PlayerAvatar::SubscribeToPlayer()
 
     _player->Turned.Add(this, &PlayerAvatar::OnTurned);
     _player->GetPawn().Died.Add(this, &PlayerAvatar::OnDied);
+    _player->GetPawn().Revived.Add(this, &PlayerAvatar::Wait);
     _player->Rank().Ranked.Add(this, [this] { RankedEvent.Invoke(); });
 }
 

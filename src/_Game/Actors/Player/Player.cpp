@@ -436,10 +436,12 @@ void Player::OnWeaponReloaded(Ref<Weapon>, bool began)
 
     _combo->Reset();
     _reloadView->FadeOut(DialFadeSeconds);
-    if (!_pawn->IsDead()) {
-        _rotator->Resume();
+    if (_pawn->IsDead())
+        return;
+    _rotator->Resume();
+    // A reload may end on the way to the next arena, where nothing would move the arm and the head.
+    if (Active.Value())
         _avatar->ActivateAim();
-    }
 }
 
 void Player::BeginReload()
