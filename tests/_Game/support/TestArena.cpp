@@ -44,7 +44,7 @@ Vec2 TestArena::FreeSpot()
 void TestArena::SetUp()
 {
     ASSERT_TRUE(FrameLoop::Start("Arena/Arena"));
-    SaveMaster::Instance()->LoadAll();
+    SaveMaster::LoadAll();
     AudioManager::Initialize();
     Vault::Initialize();
     Vault::MainAccount = Vault::OpenAccount("mainAccount");
@@ -61,7 +61,7 @@ void TestArena::SetUp()
 Ref<Pawn> TestArena::SpawnDummy(Vec2 place, float health, float radius)
 {
     const auto dummy =
-        Instantiate(Resources::Load<PawnDummy>("Arena/Dummy"), OnGround(place), LookRotation(-OnGround(place)));
+        Instantiate(Resources::Require<PawnDummy>("Arena/Dummy"), OnGround(place), LookRotation(-OnGround(place)));
     dummy->SetRadius(radius);
     dummy->SetMaxHealth(health);
     dummy->Revive();
@@ -70,7 +70,7 @@ Ref<Pawn> TestArena::SpawnDummy(Vec2 place, float health, float radius)
 
 Ref<Mob> TestArena::SpawnMob(std::string_view mobData, Vec2 place)
 {
-    return MobMaster::Instance()->SpawnMob(Resources::Load<MobData>(mobData), OnGround(place));
+    return MobMaster::Instance()->SpawnMob(Resources::Require<MobData>(mobData), OnGround(place));
 }
 
 void TestArena::SetSlowMotion(float rate)
@@ -82,13 +82,13 @@ void TestArena::SetSlowMotion(float rate)
 
 Weapon& TestArena::Equip(std::string_view weaponData)
 {
-    player->TryEquip(Resources::Load<WeaponData>(weaponData), true);
+    player->TryEquip(Resources::Require<WeaponData>(weaponData), true);
     return HeldWeapon();
 }
 
 void TestArena::Give(std::string_view effectData)
 {
-    player->GetEffectReceiver().Receive(Resources::Load<EffectData>(effectData));
+    player->GetEffectReceiver().Receive(Resources::Require<EffectData>(effectData));
 }
 
 void TestArena::AimAt(Vec2 place)
