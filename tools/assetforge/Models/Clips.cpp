@@ -115,10 +115,7 @@ private:
 
 float LowestPoint(const Mesh& mesh, const Skeleton& skeleton, const std::vector<Placement>& frame)
 {
-    auto skin = skeleton.ToModel(frame);
-    for (int bone = 0; bone < skeleton.BoneCount(); ++bone)
-        skin[bone] *= glm::inverse(skeleton.RestToModel(bone));
-
+    const auto skin = skeleton.Skin(frame);
     auto lowest = std::numeric_limits<float>::max();
     for (const auto& face : mesh) {
         for (const auto& corner : face.Corners) {
@@ -149,9 +146,7 @@ Clip BuildClip(const Value& value, const Skeleton& skeleton, const Mesh& mesh, c
 
 std::vector<Clip> BuildClips(const Value& model, const Skeleton& skeleton, const Mesh& mesh)
 {
-    NamedPoses named;
-    for (const auto& pose : model.Members("poses"))
-        named.emplace(pose.Key(), pose);
+    const auto named = ReadNamedPoses(model);
     // A faulty pose is reported even while no clip uses it.
     for (const auto& [name, pose] : named)
         Pose::Read(pose, skeleton, named);

@@ -14,6 +14,14 @@ Offset ReadOffset(const Value& bone)
 
 } // namespace
 
+NamedPoses ReadNamedPoses(const Value& model)
+{
+    NamedPoses named;
+    for (const auto& pose : model.Members("poses"))
+        named.emplace(pose.Key(), pose);
+    return named;
+}
+
 Pose Pose::Read(const Value& value, const Skeleton& skeleton, const NamedPoses& named, std::size_t depth)
 {
     Pose pose;

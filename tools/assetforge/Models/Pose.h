@@ -18,6 +18,8 @@ struct Offset {
 /// Read only when used, so that overriding one pose changes all that are made from it.
 using NamedPoses = std::map<std::string, Value>;
 
+NamedPoses ReadNamedPoses(const Value& model);
+
 /// The offsets of some of a skeleton's bones; the others are at rest.
 class Pose {
 public:

@@ -74,4 +74,12 @@ void Skeleton::Add(Bone node, const Value& source)
     _nodes.push_back(std::move(node));
 }
 
+std::vector<glm::mat4> Skeleton::Skin(const std::vector<Placement>& pose) const
+{
+    auto skin = ToModel(pose);
+    for (int bone = 0; bone < _boneCount; ++bone)
+        skin[bone] *= glm::inverse(_restToModel[bone]);
+    return skin;
+}
+
 } // namespace Forge

@@ -32,6 +32,8 @@ public:
 
     /// From each node's space to the model's, for one placement to each node.
     std::vector<glm::mat4> ToModel(const std::vector<Placement>& pose) const;
+    /// For each bone, what takes its vertices from the rest pose to that one.
+    std::vector<glm::mat4> Skin(const std::vector<Placement>& pose) const;
     const glm::mat4& RestToModel(int node) const { return _restToModel[node]; }
 
 private:

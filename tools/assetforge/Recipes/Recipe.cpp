@@ -39,6 +39,16 @@ std::string Recipe::Open(const Value& name)
     return ReadFile(Locate(name));
 }
 
+Recipe Recipe::OpenRecipe(const Value& name, std::string_view suffix)
+{
+    const auto file = name.Text() + std::string(suffix);
+    if (!_sources.Locate(file))
+        name.Fail(fmt::format("there is no file \"{}\"", file));
+    Recipe other(file, _sources);
+    _inputs.insert(other.Inputs().begin(), other.Inputs().end());
+    return other;
+}
+
 fs::path Recipe::Locate(const Value& name) const
 {
     const auto path = _sources.Locate(name.Text());

@@ -29,6 +29,8 @@ public:
 
     /// The bytes of a file that the recipe names, which thereby becomes one of its inputs.
     std::string Open(const Value& name);
+    /// Another recipe, named without its suffix. All its inputs become this one's.
+    Recipe OpenRecipe(const Value& name, std::string_view suffix);
     /// The names of the files read so far, its own among them.
     const std::set<std::string>& Inputs() const { return _inputs; }
 

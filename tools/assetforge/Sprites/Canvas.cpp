@@ -41,7 +41,7 @@ glm::vec4 Over(glm::vec4 below, glm::vec4 above)
 
 } // namespace
 
-void Canvas::Paint(const Figure& figure, const Value& layer, const Palette& palette)
+void Canvas::Paint(const Figure& figure, const Value& layer, const Palette& palette, const Ink& ink)
 {
     static constexpr Option<Blend> blends[] = {{"over", Blend::Over}, {"atop", Blend::Atop}, {"erase", Blend::Erase}};
     const auto blend = layer.Find("blend") ? layer["blend"].Choose(blends) : Blend::Over;
@@ -62,7 +62,7 @@ void Canvas::Paint(const Figure& figure, const Value& layer, const Palette& pale
         Fill(silhouette, ReadInk((*outline)["color"], palette), blend);
     if (lip)
         Fill(body, ReadInk((*lip)["color"], palette), blend);
-    Fill(face, ReadInk(layer["color"], palette), blend, layer.Number("blur", 0, NotNegative));
+    Fill(face, ink ? ink : ReadInk(layer["color"], palette), blend, layer.Number("blur", 0, NotNegative));
 }
 
 Canvas::Ink Canvas::ReadInk(const Value& color, const Palette& palette)

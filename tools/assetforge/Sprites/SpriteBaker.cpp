@@ -2,6 +2,7 @@
 
 #include "assetforge/Images/Packing.h"
 #include "assetforge/Images/Png.h"
+#include "assetforge/Portraits/Portrait.h"
 #include "assetforge/Recipes/Recipe.h"
 #include "assetforge/Sprites/Canvas.h"
 
@@ -48,6 +49,9 @@ void PaintLayers(Canvas& canvas, const Value& group, Recipe& recipe, const Palet
         enclosing.push_front(group);
         for (const auto& layer : layers->Items())
             PaintLayers(canvas, layer, recipe, palette, enclosing);
+    } else if (group.Find("model")) {
+        const auto portrait = RenderPortrait(group, recipe, palette, canvas.Pixels().Size());
+        canvas.Paint(portrait.Silhouette, group, palette, portrait.Colors);
     } else {
         auto figure = ReadFigure(group, recipe, canvas.Pixels().Size());
         for (const auto& outer : enclosing)
