@@ -18,12 +18,21 @@ class SceneContent;
 class SceneData;
 } // namespace PlinkardTools::LoaderManager
 
+namespace PlinkardTools::Menus::Animations {
+class AnimationPlayer;
+} // namespace PlinkardTools::Menus::Animations
+
+namespace PlinkardTools::Menus::Utils {
+class MenuButton;
+} // namespace PlinkardTools::Menus::Utils
+
 namespace PlinkardTools::MobileDebugger {
 class MobileDebugger;
 } // namespace PlinkardTools::MobileDebugger
 
 namespace PlinkardTools::Vault {
 class Account;
+class AccountDrawer;
 class Currency;
 class Pack;
 class Vault;
@@ -35,8 +44,11 @@ using PlinkardTools::Core::DesignPatterns::CoroutineService;
 using PlinkardTools::Core::DesignPatterns::Singleton;
 using PlinkardTools::LoaderManager::SceneContent;
 using PlinkardTools::LoaderManager::SceneData;
+using PlinkardTools::Menus::Animations::AnimationPlayer;
+using PlinkardTools::Menus::Utils::MenuButton;
 using PlinkardTools::MobileDebugger::MobileDebugger;
 using PlinkardTools::Vault::Account;
+using PlinkardTools::Vault::AccountDrawer;
 using PlinkardTools::Vault::Currency;
 using PlinkardTools::Vault::Pack;
 using PlinkardTools::Vault::Vault;

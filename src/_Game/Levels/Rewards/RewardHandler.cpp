@@ -2,7 +2,7 @@
 
 #include "PlinkardTools/Vault/Vault.h"
 #include "_Game/Levels/GameManager.h"
-#include "_Game/Menus/ArenaMenu.h"
+#include "_Game/Menus/Extras/ArenaMenu.h"
 
 REGISTER_TYPE(RewardHandler);
 

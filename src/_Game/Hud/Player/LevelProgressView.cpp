@@ -1,0 +1,43 @@
+#include "_Game/Hud/Player/LevelProgressView.h"
+
+#include "Engine/Engine.h"
+#include "Engine/UI/Layout/LinearLayoutGroup.h"
+
+REGISTER_TYPE(LevelProgressView);
+
+void LevelProgressView::Describe(TypeBuilder<LevelProgressView>& type)
+{
+    type.Field("_arenaProgressViewPrefab", &LevelProgressView::_arenaProgressViewPrefab);
+    type.Field("_separatorPrefab", &LevelProgressView::_separatorPrefab);
+    type.Field("_layoutGroup", &LevelProgressView::_layoutGroup);
+}
+
+void LevelProgressView::Setup(int totalArenas, int completedArenas, int bossArenaIndex)
+{
+    Cleanup();
+    for (int i = 0; i < totalArenas; ++i) {
+        if (i > 0)
+            _separatorsPool.Get()->GetTransform().SetAsLastSibling();
+
+        const Ref<ArenaProgressView> pip = _viewsPool.Get();
+        pip->GetTransform().SetAsLastSibling();
+        if (i < completedArenas)
+            pip->SetProgress(1);
+        else if (i == bossArenaIndex)
+            pip->SetBoss();
+        else
+            pip->Reset();
+    }
+}
+
+void LevelProgressView::Cleanup()
+{
+    _viewsPool.Clear();
+    _separatorsPool.Clear();
+}
+
+void LevelProgressView::OnCreate()
+{
+    _viewsPool = {_arenaProgressViewPrefab, _layoutGroup->GetTransform()};
+    _separatorsPool = {_separatorPrefab, _layoutGroup->GetTransform()};
+}

@@ -1,0 +1,62 @@
+#include "_Game/Hud/Widgets/ItemView.h"
+
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Engine.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text/Text.h"
+#include "Engine/UI/UIImage.h"
+
+REGISTER_TYPE(ItemView);
+
+void ItemView::Describe(TypeBuilder<ItemView>& type)
+{
+    type.Field("_background", &ItemView::_background);
+    type.Field("_animation", &ItemView::_animation);
+    type.Field("_rectTransform", &ItemView::_rectTransform);
+    type.Field("_icon", &ItemView::_icon);
+    type.Field("_text", &ItemView::_text);
+}
+
+void ItemView::Initialize(Ref<Sprite> icon, std::string_view text)
+{
+    SetIcon(icon);
+    SetText(text);
+}
+
+void ItemView::SetIcon(Ref<Sprite> icon)
+{
+    _icon->SetSprite(icon);
+    _icon->SetEnabled(static_cast<bool>(icon));
+}
+
+void ItemView::SetText(std::string_view text)
+{
+    _text->SetText(text);
+    _text->SetEnabled(!text.empty());
+}
+
+void ItemView::SetColor(Color color)
+{
+    _background->SetColor(color);
+}
+
+void ItemView::Show()
+{
+    GetSceneObject().SetActive(true);
+}
+
+void ItemView::Hide()
+{
+    GetSceneObject().SetActive(false);
+}
+
+void ItemView::Appear()
+{
+    _animation->Play("Animation_ItemView_Appear");
+}
+
+void ItemView::Disappear()
+{
+    _animation->Play("Animation_ItemView_Disappear");
+}

@@ -1,0 +1,100 @@
+#include "_Game/Hud/Widgets/OptionView.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Layout/Layout.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIImage.h"
+#include "Engine/UI/UITweens.h"
+#include "PlinkardTools/AudioManager/AudioManager.h"
+#include "PlinkardTools/Core/Helpers/Haptics.h"
+
+REGISTER_TYPE(OptionView);
+
+void OptionView::Describe(TypeBuilder<OptionView>& type)
+{
+    type.Field("_rectTransform", &OptionView::_rectTransform);
+    type.Field("_holder", &OptionView::_holder);
+    type.Field("_mask", &OptionView::_mask);
+    type.Field("_openSprite", &OptionView::_openSprite);
+    type.Field("_closeSprite", &OptionView::_closeSprite);
+    type.Field("_soundOnSprite", &OptionView::_soundOnSprite);
+    type.Field("_soundOffSprite", &OptionView::_soundOffSprite);
+    type.Field("_hapticOnSprite", &OptionView::_hapticOnSprite);
+    type.Field("_hapticOffSprite", &OptionView::_hapticOffSprite);
+    type.Field("_button", &OptionView::_button);
+    type.Field("_soundButton", &OptionView::_soundButton);
+    type.Field("_hapticButton", &OptionView::_hapticButton);
+    type.Field("_buttonImage", &OptionView::_buttonImage);
+    type.Field("_soundImage", &OptionView::_soundImage);
+    type.Field("_hapticImage", &OptionView::_hapticImage);
+    type.Field("_speed", &OptionView::_speed);
+    type.Field("_ease", &OptionView::_ease);
+}
+
+using PlinkardTools::Core::Helpers::Haptics;
+
+bool OptionView::IsSoundMuted()
+{
+    return AudioManager::IsMuted();
+}
+
+bool OptionView::IsHapticEnabled()
+{
+    return Haptics::UseHaptics;
+}
+
+void OptionView::ToggleSound()
+{
+    AudioManager::ToggleMuteAll();
+    RefreshSounds();
+}
+
+void OptionView::ToggleHaptic()
+{
+    Haptics::UseHaptics = !Haptics::UseHaptics;
+    RefreshHaptics();
+}
+
+void OptionView::RefreshUI()
+{
+    RefreshSounds();
+    RefreshHaptics();
+}
+
+void OptionView::RefreshSounds()
+{
+    _soundImage->SetSprite(IsSoundMuted() ? _soundOffSprite : _soundOnSprite);
+}
+
+void OptionView::RefreshHaptics()
+{
+    _hapticImage->SetSprite(IsHapticEnabled() ? _hapticOnSprite : _hapticOffSprite);
+}
+
+void OptionView::OnStart()
+{
+    Layout::Rebuild(*_holder);
+    _button->Clicked.Add(this, &OptionView::ToggleMenu);
+    _soundButton->Clicked.Add(this, &OptionView::ToggleSound);
+    _hapticButton->Clicked.Add(this, &OptionView::ToggleHaptic);
+
+    _closedY = _holder->SizeDelta().y;
+    _mask->SetSize(1, _holder->Size().y);
+    RefreshUI();
+    Close(true);
+}
+
+void OptionView::Slide(bool open, bool instant)
+{
+    _isOpen = open;
+    _buttonImage->SetSprite(open ? _closeSprite : _openSprite);
+
+    const float y = open ? 0 : _closedY;
+    _tween.Kill();
+    if (instant)
+        _holder->SetAnchoredPosition({_holder->AnchoredPosition().x, y});
+    else
+        _tween = Tweens::AnchoredMoveY(_holder, y, _speed).SetEase(_ease);
+}

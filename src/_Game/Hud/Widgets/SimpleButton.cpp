@@ -1,0 +1,71 @@
+#include "_Game/Hud/Widgets/SimpleButton.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text/Text.h"
+#include "Engine/UI/UIImage.h"
+
+REGISTER_TYPE(SimpleButton);
+
+void SimpleButton::Describe(TypeBuilder<SimpleButton>& type)
+{
+    type.Field("ClickedEvent", &SimpleButton::ClickedEvent);
+    type.Field("_self", &SimpleButton::_self);
+    type.Field("_background", &SimpleButton::_background);
+    type.Field("_foreground", &SimpleButton::_foreground);
+    type.Field("_text", &SimpleButton::_text);
+    type.Field("_button", &SimpleButton::_button);
+}
+
+void SimpleButton::SetActive(bool active)
+{
+    GetSceneObject().SetActive(active);
+}
+
+void SimpleButton::SetInteractable(bool interactable)
+{
+    _button->SetInteractable(interactable);
+}
+
+void SimpleButton::SetText(std::string_view text)
+{
+    _text->SetText(text);
+}
+
+void SimpleButton::SetSprite(Ref<Sprite> sprite)
+{
+    _foreground->SetSprite(sprite);
+}
+
+void SimpleButton::SetBackgroundColor(Color color)
+{
+    _color = color;
+    _background->SetColor(color);
+}
+
+void SimpleButton::SetSpriteColor(Color color)
+{
+    _foreground->SetColor(color);
+}
+
+void SimpleButton::SetTextColor(Color color)
+{
+    _text->SetColor(color);
+}
+
+void SimpleButton::OnButtonClicked()
+{
+    Clicked.Raise();
+    ClickedEvent.Invoke();
+}
+
+void SimpleButton::OnCreate()
+{
+    if (!_self)
+        _self = RectTransform::Of(*this);
+    _button->Clicked.Add(this, &SimpleButton::OnButtonClicked);
+    if (_background)
+        _color = _background->GetColor();
+}
