@@ -19,8 +19,6 @@ private:
     void SetupProjectile(Projectile& projectile) override;
     void CleanupProjectileOnLand(Projectile& projectile) override;
 
-    void OnProjectileShotDown(Projectile& projectile);
-    void RemovePawn(Projectile& projectile);
     void EmptyHand();
 
     /// The progress at which the projectile shows in the hand.

@@ -60,7 +60,6 @@ protected:
     virtual void End();
 
     Pawn& Attacker() const;
-    bool HasAttacked() const { return _attacked; }
     void InflictDamage();
     void PlayDamageAudio() const;
 

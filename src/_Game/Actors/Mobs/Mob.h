@@ -26,7 +26,7 @@ public:
 
     bool CanTakeDamage() const override { return !IsDead() && !_isAgonizing; }
     bool TakeDamage(Damage& damage) override;
-    void Die(Damage* damage) override;
+    void Die(const Damage* damage) override;
 
     State CurrentState() const { return _currentState; }
     /// Ignored between `PauseChangeState` and `ResumeChangeState`.

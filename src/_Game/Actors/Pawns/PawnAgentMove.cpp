@@ -130,17 +130,5 @@ void PawnAgentMove::Push(Vec2 direction, float force, float duration, Action the
 
 void PawnAgentMove::LookAt(Vec3 target, float duration, Action then)
 {
-    StartRoutine(Turn(LookRotation(target - GetTransform().Position()), duration, std::move(then)));
-}
-
-Routine PawnAgentMove::Turn(Quat to, float duration, Action then)
-{
-    const Quat from = GetTransform().Rotation();
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        GetTransform().SetRotation(glm::slerp(from, to, elapsed / duration));
-        co_await NextFrame{};
-    }
-    GetTransform().SetRotation(to);
-    if (then)
-        then();
+    TurnTowards(target, duration, std::move(then));
 }

@@ -33,7 +33,6 @@ protected:
 
 private:
     Routine AwaitArrival(Vec3 destination, Arrival then);
-    Routine Turn(Quat to, float duration, Action then);
 
     Ref<NavAgent> _agent;
     /// The agent's radius.

@@ -44,3 +44,20 @@ PawnMove::Arrival PawnMove::OnArrival(Action then)
         return {};
     return [then = std::move(then)](Vec3) { then(); };
 }
+
+void PawnMove::TurnTowards(Vec3 target, float duration, Action then)
+{
+    StartRoutine(Turn(LookRotation(target - GetTransform().Position()), duration, std::move(then)));
+}
+
+Routine PawnMove::Turn(Quat to, float duration, Action then)
+{
+    const Quat from = GetTransform().Rotation();
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        GetTransform().SetRotation(glm::slerp(from, to, elapsed / duration));
+        co_await NextFrame{};
+    }
+    GetTransform().SetRotation(to);
+    if (then)
+        then();
+}

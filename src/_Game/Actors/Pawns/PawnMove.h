@@ -47,10 +47,15 @@ protected:
 
     /// For an arrival that has no use for the destination.
     static Arrival OnArrival(Action then);
+    /// A turn on the frame's time, whatever the rate.
+    void TurnTowards(Vec3 target, float duration, Action then);
 
     bool _isMoving = false;
     float _rate = 1;
     FloatStat _speed{1};
     bool _isPaused = false;
     Vec3 _targetPosition;
+
+private:
+    Routine Turn(Quat to, float duration, Action then);
 };

@@ -31,5 +31,6 @@ public:
     float CameraSizeMultiplier = 1;
 
 private:
+    void OnLoaded() override { OnFieldsChanged(); }
     void Check() const;
 };

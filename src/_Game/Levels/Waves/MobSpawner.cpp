@@ -1,0 +1,16 @@
+#include "_Game/Levels/Waves/MobSpawner.h"
+
+#include "Engine/Engine.h"
+
+REGISTER_TYPE(MobSpawner);
+
+void MobSpawner::Describe(TypeBuilder<MobSpawner>& type)
+{
+    type.Field("_chance", &MobSpawner::_chance);
+    type.Field("_type", &MobSpawner::_type);
+}
+
+Vec3 MobSpawner::GetPosition() const
+{
+    return GetTransform().Position();
+}

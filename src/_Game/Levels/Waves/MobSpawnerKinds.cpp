@@ -1,0 +1,61 @@
+#include "_Game/Levels/Waves/MobSpawnerKinds.h"
+
+#include "Engine/Engine.h"
+
+REGISTER_TYPE(PointMobSpawner);
+REGISTER_TYPE(LineMobSpawner);
+REGISTER_TYPE(CircleMobSpawner);
+REGISTER_TYPE(DonutMobSpawner);
+
+namespace {
+
+Vec3 RandomDirectionInSector(float angle)
+{
+    return AngleAxis(Random::Range(-angle / 2, angle / 2), Axis::Up) * Axis::Forward;
+}
+
+} // namespace
+
+void LineMobSpawner::Describe(TypeBuilder<LineMobSpawner>& type)
+{
+    type.Base<MobSpawner>();
+    type.Field("_start", &LineMobSpawner::_start);
+    type.Field("_end", &LineMobSpawner::_end);
+}
+
+Vec3 LineMobSpawner::GetPosition() const
+{
+    const Vec2 point = _start + (_end - _start) * Random::Value();
+    return GetTransform().TransformPoint({point.x, 0, point.y});
+}
+
+void CircleMobSpawner::Describe(TypeBuilder<CircleMobSpawner>& type)
+{
+    type.Base<MobSpawner>();
+    type.Field("_radius", &CircleMobSpawner::_radius);
+    type.Field("_edgeOnly", &CircleMobSpawner::_edgeOnly);
+    type.Field("_angle", &CircleMobSpawner::_angle);
+}
+
+Vec3 CircleMobSpawner::GetPosition() const
+{
+    const Vec3 direction = RandomDirectionInSector(_angle);
+    // The root spreads the points evenly over the area.
+    const float distance = _edgeOnly ? _radius : _radius * std::sqrt(Random::Value());
+    return GetTransform().TransformPoint(direction * distance);
+}
+
+void DonutMobSpawner::Describe(TypeBuilder<DonutMobSpawner>& type)
+{
+    type.Base<MobSpawner>();
+    type.Field("_innerRadius", &DonutMobSpawner::_innerRadius);
+    type.Field("_outerRadius", &DonutMobSpawner::_outerRadius);
+    type.Field("_angle", &DonutMobSpawner::_angle);
+}
+
+Vec3 DonutMobSpawner::GetPosition() const
+{
+    const Vec3 direction = RandomDirectionInSector(_angle);
+    const float distance = std::lerp(_innerRadius, _outerRadius, std::sqrt(Random::Value()));
+    return GetTransform().TransformPoint(direction * distance);
+}

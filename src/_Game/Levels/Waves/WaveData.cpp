@@ -1,0 +1,40 @@
+#include "_Game/Levels/Waves/WaveData.h"
+
+#include "_Game/Actors/Mobs/MobData.h"
+
+#include <algorithm>
+
+REGISTER_TYPE(WaveData);
+
+void MobConfig::Describe(TypeBuilder<MobConfig>& type)
+{
+    type.Field("Mob", &MobConfig::Mob);
+    type.Field("Position", &MobConfig::Position);
+}
+
+bool MobConfig::IsSpawnable() const
+{
+    return Mob && Mob->Prefab();
+}
+
+void WaveData::Describe(TypeBuilder<WaveData>& type)
+{
+    type.Field("Duration", &WaveData::Duration);
+    type.Field("Spawner", &WaveData::Spawner);
+    type.Field("Mobs", &WaveData::Mobs);
+}
+
+int WaveData::GetMobCount() const
+{
+    return static_cast<int>(std::ranges::count_if(Mobs, &MobConfig::IsSpawnable));
+}
+
+std::string WaveData::Print() const
+{
+    std::string names;
+    for (const MobConfig& entry : Mobs) {
+        if (entry.IsSpawnable())
+            names += entry.Mob->DisplayName() + '\n';
+    }
+    return names;
+}
