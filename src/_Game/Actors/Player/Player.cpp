@@ -16,6 +16,8 @@
 #include "_Game/Hud/Filters/FilterMaster.h"
 #include "_Game/Hud/Floating/FloaHealth.h"
 #include "_Game/Hud/Floating/FloaText.h"
+#include "_Game/Hud/Player/LoadoutView.h"
+#include "_Game/Hud/Player/MagazineView.h"
 #include "_Game/Hud/Reload/ReloadView.h"
 #include "_Game/Levels/Flow/Level.h"
 #include "_Game/Levels/GameManager.h"

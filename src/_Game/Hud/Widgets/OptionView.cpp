@@ -9,6 +9,7 @@
 #include "Engine/UI/UITweens.h"
 #include "PlinkardTools/AudioManager/AudioManager.h"
 #include "PlinkardTools/Core/Helpers/Haptics.h"
+#include "_Game/Toolkit.h"
 
 REGISTER_TYPE(OptionView);
 

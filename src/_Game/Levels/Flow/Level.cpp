@@ -325,7 +325,7 @@ void Level::OnWeaponReloaded(Ref<Weapon> /*weapon*/, bool began)
 
 void Level::OnPlayerWeaponEquipped()
 {
-    _playerCamera->SetSizeChange(_player->GetWeaponHandler().Data()->Zoom,
+    _playerCamera->SetSizeChange(_player->GetWeaponHandler().Data()->Zoom(),
                                  GameManager::Settings()->AimTimeTransition());
 }
 

@@ -11,7 +11,7 @@
 #include "_Game/Levels/GameManager.h"
 #include "_Game/Levels/Waves/ArenaData.h"
 #include "_Game/Levels/Waves/WaveData.h"
-#include "_Game/Menus/CommanderMenu.h"
+#include "_Game/Menus/Extras/CommanderMenu.h"
 
 REGISTER_TYPE(MobMaster);
 
