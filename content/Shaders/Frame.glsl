@@ -1,3 +1,9 @@
+struct PointLight {
+    highp vec3 position;
+    highp float inverseRangeSquared;
+    highp vec4 color;
+};
+
 // What all the meshes of one view share. It matches the struct in GlMeshPass.cpp.
 layout(std140, binding = 0) uniform Frame {
     mat4 viewProjection;
@@ -9,5 +15,7 @@ layout(std140, binding = 0) uniform Frame {
     vec4 shadedDown;
     vec4 sunlitUp;
     vec4 sunlitDown;
+    PointLight pointLights[12];
+    int pointLightCount;
     float shadowStrength;
 };

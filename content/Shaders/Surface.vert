@@ -20,6 +20,24 @@ flat out float vShadowStrength;
 // In texels of the shadow map. Looking it up a little off the surface keeps a surface from shadowing itself.
 const float ShadowLift = 1.2;
 
+// A point light at its fullest makes a surface this much brighter than its paint.
+const float PointLightGain = 1.7;
+
+// The point lights' colour, premultiplied by the share of the scene's light that they replace. Merely added to blue
+// moonlight, a warm lamp would come out white.
+vec4 PointLightsAt(vec3 world, vec3 facing)
+{
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < pointLightCount; ++i) {
+        vec3 toLight = pointLights[i].position - world;
+        float distanceSquared = dot(toLight, toLight);
+        float nearness = max(1.0 - distanceSquared * pointLights[i].inverseRangeSquared, 0.0);
+        float squareness = 0.6 + 0.4 * dot(facing, toLight) * inversesqrt(distanceSquared + 1e-4);
+        sum += vec4(pointLights[i].color.rgb, 1.0) * (pointLights[i].color.a * nearness * nearness * squareness);
+    }
+    return vec4(sum.rgb * PointLightGain, sum.a) / max(sum.a, 1.0);
+}
+
 void main()
 {
     mat3x4 rows = PoseRows();
@@ -31,8 +49,9 @@ void main()
     float upness = facing.y * 0.5 + 0.5;
     vec3 shaded = mix(vec3(1.0), mix(shadedDown.rgb, shadedUp.rgb, upness), instanceEmission.w);
     vec3 sunlit = mix(vec3(1.0), mix(sunlitDown.rgb, sunlitUp.rgb, upness), instanceEmission.w);
-    vShaded = vec4(paint.rgb * shaded, paint.a);
-    vSunlight = vec4(paint.rgb * (sunlit - shaded), dot(facing, toSun));
+    vec4 lamps = PointLightsAt(world, facing) * instanceEmission.w;
+    vShaded = vec4(paint.rgb * (shaded * (1.0 - lamps.a) + lamps.rgb), paint.a);
+    vSunlight = vec4(paint.rgb * (sunlit - shaded) * (1.0 - lamps.a), dot(facing, toSun));
 
     vShadowPoint = (worldToShadow * vec4(world + facing * (ShadowLift * shadowTexelSize), 1.0)).xyz;
     vShadowStrength = shadowStrength;

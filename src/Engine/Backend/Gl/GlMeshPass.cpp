@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Frustum.h"
+#include "Engine/Graphics/LightsInView.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ struct FrameBlock {
     Color shadedDown;
     Color sunlitUp;
     Color sunlitDown;
+    LightsInView pointLights;
     float shadowStrength = 0;
-    Vec3 padding;
+    Vec2 padding;
 };
 
 MeshStage StageOf(const MeshQueue::Item& item)
@@ -103,7 +105,8 @@ void GlMeshPass::UploadFrameBlock(const DrawView& view, const SceneLight& light)
                                       .shadedDown = light.shadedDown,
                                       .sunlitUp = light.sunlitUp,
                                       .sunlitDown = light.sunlitDown,
-                                      .shadowStrength = light.shadowStrength}};
+                                      .pointLights = LightsInView::Find(view.viewProjection, light.glow),
+.shadowStrength = light.shadowStrength}};
     Gl::Upload(_frameBlock, block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameBlock);
 }

@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Graphics/Import/GltfClip.h"
 #include "Engine/Graphics/Import/GltfMesh.h"
+#include "Engine/Graphics/PointLight.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Scene/Content/Importer.h"
 
@@ -108,8 +109,23 @@ private:
             throw std::invalid_argument("its nodes do not make a tree");
         _objects[node] = transform;
         Place(transform, _model.nodes[node]);
+        AddLight(transform, _model.nodes[node]);
         for (const int child : _model.nodes[node].children)
             AddChild(transform, child, depth);
+    }
+
+    void AddLight(Transform& object, const tinygltf::Node& node) const
+    {
+        const auto extension = node.extensions.find("KHR_lights_punctual");
+        if (extension == node.extensions.end() || !extension->second.Has("light"))
+            return;
+        const tinygltf::Light& source = GltfFile::At(_model.lights, extension->second.Get("light").GetNumberAsInt());
+        if (source.type != "point")
+            return;
+        PointLight& light = *object.AddComponent<PointLight>();
+        light.color = FromLinear(GltfFile::ToVector(source.color, Vec4(1)));
+        if (source.range > 0)
+            light.range = static_cast<float>(source.range);
     }
 
     void AddRenderer(Transform& object, const tinygltf::Node& node)
@@ -129,6 +145,8 @@ private:
         MeshRenderer& renderer = skin ? AddSkinnedRenderer(object, *skin) : *object.AddComponent<MeshRenderer>();
         renderer.SetMesh(mesh);
         renderer.SetMaterials(std::move(materials));
+        if (source.extras.Has("castShadows"))
+            renderer.SetCastsShadows(source.extras.Get("castShadows").Get<bool>());
     }
 
     MeshRenderer& AddSkinnedRenderer(Transform& object, const tinygltf::Skin& skin) const
