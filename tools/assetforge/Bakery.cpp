@@ -4,6 +4,7 @@
 #include "assetforge/Ledger.h"
 #include "assetforge/Models/ModelBaker.h"
 #include "assetforge/Recipes/Recipe.h"
+#include "assetforge/Scenery/SceneryBaker.h"
 #include "assetforge/Sounds/SoundBaker.h"
 #include "assetforge/Sprites/SpriteBaker.h"
 
@@ -27,6 +28,7 @@ struct RecipeKind {
 
 constexpr RecipeKind Kinds[] = {
     {".model.json", ".glb", BakeModel},
+    {".scenery.json", ".glb", BakeScenery},
     {".sprites.json", ".png", BakeSprites},
     {".typeface.json", ".png", BakeFont},
     {".sound.json", ".wav", BakeSound},

@@ -35,6 +35,12 @@ constexpr Property Scale{"scale", TINYGLTF_TYPE_VEC3, [](const Placement& placem
                              return std::vector{placement.Scale.x, placement.Scale.y, placement.Scale.z};
                          }};
 
+template <class T>
+tinygltf::Value ObjectWith(const char* key, T value)
+{
+    return tinygltf::Value(tinygltf::Value::Object{{key, tinygltf::Value(value)}});
+}
+
 /// The vertex arrays of one primitive, with each distinct vertex stored once.
 struct Surface {
     std::vector<float> Positions;
@@ -88,20 +94,27 @@ public:
         }
     }
 
-    void AddMesh(const Mesh& mesh)
+    void AddBody(const Mesh& mesh)
     {
-        std::map<Rgb, Surface> surfacesByGlow;
-        for (const auto& face : mesh)
-            for (const auto& corner : face.Corners)
-                surfacesByGlow[{face.Glow.r, face.Glow.g, face.Glow.b}].Add(corner);
-
-        _model.meshes.emplace_back().name = _model.nodes[_root].name;
-        for (const auto& [glow, surface] : surfacesByGlow)
-            AddPrimitive(surface, AddMaterial(glow));
+        AddMesh(_model.nodes[_root].name, mesh);
         if (IsSkinned())
             AddSkinnedBody();
         else
             _model.nodes[_root].mesh = 0;
+    }
+
+    void AddProp(const Prop& prop)
+    {
+        const auto mesh = AddMesh(prop.Name, prop.Shape);
+        if (!prop.CastsShadows)
+            _model.meshes[mesh].extras = ObjectWith("castShadows", false);
+        const auto light = prop.Light ? AddLight(*prop.Light) : tinygltf::ExtensionMap();
+        for (const auto& placement : prop.Copies) {
+            const auto copy = AddNode(_root, prop.Name, placement);
+            _model.nodes[copy].mesh = mesh;
+            if (prop.Light)
+                _model.nodes[AddNode(copy, "Light", {.Position = prop.Light->Position})].extensions = light;
+        }
     }
 
     /// Every clip drives whatever any of them moves, so that none leaves a bone as the one before it had it.
@@ -110,7 +123,7 @@ public:
         for (const auto& clip : clips) {
             auto& animation = _model.animations.emplace_back();
             animation.name = clip.Name;
-            animation.extras = tinygltf::Value(tinygltf::Value::Object{{"loop", tinygltf::Value(clip.Loops)}});
+            animation.extras = ObjectWith("loop", clip.Loops);
             const auto everyFrame = AddTimes(clip.Length, clip.Frames.size());
             const auto bothEnds = AddTimes(clip.Length, 2);
             for (int bone = 0; bone < _skeleton.BoneCount(); ++bone) {
@@ -186,20 +199,58 @@ private:
         return index;
     }
 
-    int AddMaterial(const Rgb& glow)
+    int AddNode(int parent, const std::string& name, const Placement& placement)
     {
+        const auto index = static_cast<int>(_model.nodes.size());
+        auto& node = _model.nodes.emplace_back();
+        node.name = name;
+        std::ranges::copy(Translation.Of(placement), std::back_inserter(node.translation));
+        std::ranges::copy(Rotation.Of(placement), std::back_inserter(node.rotation));
+        std::ranges::copy(Scale.Of(placement), std::back_inserter(node.scale));
+        _model.nodes[parent].children.push_back(index);
+        return index;
+    }
+
+    /// Returns the extension by which a node refers to it.
+    tinygltf::ExtensionMap AddLight(const Lamp& lamp)
+    {
+        auto& light = _model.lights.emplace_back();
+        light.type = "point";
+        light.color = {lamp.Color.r, lamp.Color.g, lamp.Color.b};
+        light.range = lamp.Range;
+        return {{"KHR_lights_punctual", ObjectWith("light", static_cast<int>(_model.lights.size() - 1))}};
+    }
+
+    int AddMesh(const std::string& name, const Mesh& mesh)
+    {
+        std::map<Rgb, Surface> surfacesByGlow;
+        for (const auto& face : mesh)
+            for (const auto& corner : face.Corners)
+                surfacesByGlow[{face.Glow.r, face.Glow.g, face.Glow.b}].Add(corner);
+
+        _model.meshes.emplace_back().name = name;
+        for (const auto& [glow, surface] : surfacesByGlow)
+            AddPrimitive(surface, MaterialFor(glow));
+        return static_cast<int>(_model.meshes.size() - 1);
+    }
+
+    int MaterialFor(const Rgb& glow)
+    {
+        const auto [known, isNew] = _materials.try_emplace(glow, static_cast<int>(_model.materials.size()));
+        if (!isNew)
+            return known->second;
         auto& material = _model.materials.emplace_back();
         material.name = glow == Rgb{} ? "Lit" : "Glow";
         material.emissiveFactor.assign(glow.begin(), glow.end());
         material.pbrMetallicRoughness.metallicFactor = 0;
-        return static_cast<int>(_model.materials.size() - 1);
+        return known->second;
     }
 
     void AddPrimitive(const Surface& surface, int material)
     {
         constexpr int Vertices = TINYGLTF_TARGET_ARRAY_BUFFER;
         constexpr int Elements = TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER;
-        auto& primitive = _model.meshes[0].primitives.emplace_back();
+        auto& primitive = _model.meshes.back().primitives.emplace_back();
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = material;
         primitive.attributes["POSITION"] = AddBoundedAccessor(surface.Positions, TINYGLTF_TYPE_VEC3, Vertices);
@@ -261,6 +312,7 @@ private:
 
     const Skeleton& _skeleton;
     tinygltf::Model _model;
+    std::map<Rgb, int> _materials;
     int _root;
 };
 
@@ -270,8 +322,19 @@ std::string EncodeGlb(const std::string& name, Mesh mesh, const Skeleton& skelet
 {
     Transform(mesh, Handedness);
     Document document(name, skeleton);
-    document.AddMesh(mesh);
+    document.AddBody(mesh);
     document.AddClips(clips);
+    return document.Encode();
+}
+
+std::string EncodeGlb(const std::string& name, Scenery scenery)
+{
+    const Skeleton noBones;
+    Document document(name, noBones);
+    for (auto& prop : scenery) {
+        Transform(prop.Shape, Handedness);
+        document.AddProp(prop);
+    }
     return document.Encode();
 }
 

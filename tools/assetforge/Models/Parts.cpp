@@ -143,9 +143,9 @@ private:
 
 } // namespace
 
-Mesh BuildParts(const Value& model, const Skeleton& skeleton)
+Mesh BuildParts(const Value& model, const Skeleton& skeleton, const Palette& palette)
 {
-    return Builder(skeleton).Build(model, {}, 0);
+    return Builder(skeleton).Build(model, {.Colors = palette}, 0);
 }
 
 } // namespace Forge

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "assetforge/Models/Mesh.h"
+#include "assetforge/Recipes/Palette.h"
 
 namespace Forge {
 
-class Value;
-
 /// Builds the tree of "parts" of a model into one mesh. The model itself is the outermost part.
-Mesh BuildParts(const Value& model, const Skeleton& skeleton);
+Mesh BuildParts(const Value& model, const Skeleton& skeleton, const Palette& palette = {});
 
 } // namespace Forge

@@ -23,6 +23,7 @@ struct Bone {
 /// before their children. Each one named "X.L" gets a mirrored "X.R".
 class Skeleton {
 public:
+    Skeleton() = default;
     explicit Skeleton(const Value& model);
 
     const std::vector<Bone>& Nodes() const { return _nodes; }

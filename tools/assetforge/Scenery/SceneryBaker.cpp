@@ -1,0 +1,66 @@
+#include "assetforge/Scenery/SceneryBaker.h"
+
+#include "assetforge/Models/Glb.h"
+#include "assetforge/Recipes/Recipe.h"
+#include "assetforge/Scenery/Ground.h"
+#include "assetforge/Scenery/Layout.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace Forge {
+namespace {
+
+/// In metres. Each tile is a draw call, and only those in view are drawn.
+constexpr glm::vec2 TileSize{6, 8};
+
+/// What casts no shadow is too small and too many to be worth an object for each copy.
+void MergeLitter(Scenery& props, Mesh& ground)
+{
+    for (auto& prop : props) {
+        if (prop.CastsShadows)
+            continue;
+        for (const auto& placement : std::exchange(prop.Copies, {})) {
+            auto copy = prop.Shape;
+            Transform(copy, placement.Matrix());
+            ground.insert(ground.end(), copy.begin(), copy.end());
+        }
+    }
+}
+
+void AddAsTiles(Scenery& scenery, const Mesh& ground)
+{
+    std::map<std::pair<int, int>, Mesh> tiles;
+    for (const auto& face : ground) {
+        const auto corner = face.Corners[0].Position;
+        const glm::ivec2 tile(glm::round(glm::vec2(corner.x, corner.z) / TileSize));
+        tiles[{tile.x, tile.y}].push_back(face);
+    }
+    for (auto& [tile, mesh] : tiles)
+        scenery.push_back({.Name = fmt::format("Ground {},{}", tile.first, tile.second),
+                           .Shape = std::move(mesh),
+                           .CastsShadows = false,
+                           .Copies = {Placement()}});
+}
+
+} // namespace
+
+Products BakeScenery(Recipe& recipe)
+{
+    const auto root = recipe.Root();
+    const auto palette = Palette().With(root);
+    auto scenery = LayOutProps(root, palette);
+    const Areas areas(root, scenery);
+    // A faulty area is reported even while nothing uses it.
+    for (const auto& area : root.Members("areas"))
+        areas.Read(area);
+
+    auto ground = BuildGround(root["ground"], areas, palette);
+    MergeLitter(scenery, ground);
+    std::erase_if(scenery, [](const Prop& prop) { return prop.Copies.empty(); });
+    AddAsTiles(scenery, ground);
+    return {{".glb", EncodeGlb(recipe.Title(), std::move(scenery))}};
+}
+
+} // namespace Forge
