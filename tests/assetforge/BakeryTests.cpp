@@ -86,6 +86,38 @@ TEST_F(Bakery, AModelBecomesGltfWithItsMirroredPartsBonesAndClips)
     EXPECT_EQ(accessor(gltf["animations"][0]["samplers"][0]["input"])["max"][0], 0.5);
 }
 
+TEST_F(Bakery, SceneryStrewsCopiesOfOneMeshInsideTheirAreaAndClearOfWhatStandsThere)
+{
+    Write("Park.scenery.json", R"({
+        "areas": {"path": {"line": [[0, -10], [0, 10]], "width": 4}},
+        "ground": {"from": -10, "to": 10, "color": "#00FF00", "coats": {"in": "path", "color": "#FF0000"}},
+        "props": {
+            "Well": {"shape": "box", "size": 1, "room": 3, "lamp": {"at": [0, 2, 0], "color": "#FFFFFF", "range": 4}},
+            "Tree": {"shape": "box", "size": 1, "room": 0.5},
+            "Leaf": {"shape": "disc", "size": 1, "litter": true}},
+        "layout": [{"prop": "Well", "at": [6, 5]}, {"prop": "Tree", "every": 2, "in": {"outside": "path"}},
+                   {"prop": "Leaf", "every": 2}]})");
+    ASSERT_EQ(BakeCleanly(), 1);
+
+    const auto glb = Read("Park.glb");
+    auto gltf = Json::parse(glb.substr(20, NumberAt<std::uint32_t>(glb, 12)));
+    std::map<std::string, int> copies;
+    for (auto& node : gltf["nodes"]) {
+        ++copies[node["name"]];
+        if (node["name"] != "Tree")
+            continue;
+        const glm::vec2 at(-node["translation"][0].get<float>(), node["translation"][2].get<float>());
+        EXPECT_GE(std::abs(at.x), 2);
+        EXPECT_GE(glm::distance(at, {6, 5}), 3.5f);
+        EXPECT_EQ(node["mesh"], 1);
+    }
+    EXPECT_GT(copies["Tree"], 30);
+    EXPECT_EQ(copies["Leaf"], 0) << "litter is part of the ground";
+    EXPECT_EQ(copies["Light"], 1);
+    EXPECT_EQ(gltf["extensions"]["KHR_lights_punctual"]["lights"][0]["range"], 4);
+    EXPECT_EQ(gltf["meshes"].back()["extras"]["castShadows"], false);
+}
+
 TEST_F(Bakery, SpritesAndTypefacesBecomeAtlases)
 {
     Write("UI.sprites.json", R"({"sprites": {

@@ -27,10 +27,8 @@ struct RecipeKind {
 };
 
 constexpr RecipeKind Kinds[] = {
-    {".model.json", ".glb", BakeModel},
-    {".scenery.json", ".glb", BakeScenery},
-    {".sprites.json", ".png", BakeSprites},
-    {".typeface.json", ".png", BakeFont},
+    {".model.json", ".glb", BakeModel},     {".scenery.json", ".glb", BakeScenery},
+    {".sprites.json", ".png", BakeSprites}, {".typeface.json", ".png", BakeFont},
     {".sound.json", ".wav", BakeSound},
 };
 

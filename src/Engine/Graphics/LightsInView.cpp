@@ -21,7 +21,8 @@ LightsInView LightsInView::Find(const Mat4& viewProjection, float glow)
             return;
         if (found.count < std::ssize(found.lights))
             found.lights[found.count++] = light;
-        else if (Light& last = *std::ranges::max_element(found.lights, {}, offCentre); offCentre(light) < offCentre(last))
+        else if (Light& last = *std::ranges::max_element(found.lights, {}, offCentre);
+                 offCentre(light) < offCentre(last))
             last = light;
     });
     return found;

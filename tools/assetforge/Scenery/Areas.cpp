@@ -64,10 +64,9 @@ Area Line(const Value& source)
 
 Area Blots(const Value& source)
 {
-    return [size = source["blots"].Number(Positive), threshold = 1 - source.Number("cover", 0.5f, Fraction),
-            seed = source.Integer("seed", 0)](glm::vec2 point) {
-        return (threshold - NoiseAt(point, size, seed)) * size;
-    };
+    return
+        [size = source["blots"].Number(Positive), threshold = 1 - source.Number("cover", 0.5f, Fraction),
+         seed = source.Integer("seed", 0)](glm::vec2 point) { return (threshold - NoiseAt(point, size, seed)) * size; };
 }
 
 Area Ragged(Area area, const Value& ragged)

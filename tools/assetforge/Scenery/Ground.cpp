@@ -65,8 +65,9 @@ void PaintSharply(Mesh& mesh, const Area& area, glm::vec3 color, float opacity)
     };
     for (const auto& face : mesh) {
         std::array<Sample, 3> samples;
-        std::ranges::transform(face.Corners, samples.begin(),
-                               [&](const Vertex& corner) { return Sample{corner, area(Flat(corner))}; });
+        std::ranges::transform(face.Corners, samples.begin(), [&](const Vertex& corner) {
+            return Sample{corner, area(Flat(corner))};
+        });
         if (std::ranges::count_if(samples, &Sample::IsInside) % 3 == 0) {
             add(face.Corners, samples[0].IsInside());
             continue;
@@ -110,10 +111,9 @@ Mesh BuildGround(const Value& ground, const Areas& areas, const Palette& palette
     for (const auto& coat : ground.OneOrMany("coats"))
         ApplyCoat(mesh, coat, areas.Read(coat["in"]), palette);
     for (const auto& hollow : ground.OneOrMany("hollows"))
-        FadeInwards(mesh, areas.Read(hollow["in"]), hollow["bank"].Number(Positive),
-                    [depth = hollow["depth"].Number()](Vertex& corner, float share) {
-                        corner.Position.y -= depth * share;
-                    });
+        FadeInwards(
+            mesh, areas.Read(hollow["in"]), hollow["bank"].Number(Positive),
+            [depth = hollow["depth"].Number()](Vertex& corner, float share) { corner.Position.y -= depth * share; });
     return mesh;
 }
 

@@ -25,9 +25,8 @@ struct Footprint {
 
 Prop ReadProp(const Value& source, const Palette& palette)
 {
-    Prop prop{.Name = source.Key(),
-              .Shape = BuildParts(source, Skeleton(), palette),
-              .CastsShadows = !source.Flag("litter")};
+    Prop prop{
+        .Name = source.Key(), .Shape = BuildParts(source, Skeleton(), palette), .CastsShadows = !source.Flag("litter")};
     if (prop.Shape.empty())
         source.Fail("the prop has no triangles");
     if (const auto lamp = source.Find("lamp"))
@@ -93,7 +92,7 @@ public:
         const auto within = entry.Find("in");
         const auto area = within ? Areas(_recipe, _props).Read(*within) : Area();
         const bool isStrewn = !entry.Find("at") && !entry.Find("along");
-        const auto spots = isStrewn ? InGrid(entry, _recipe["ground"])
+        const auto spots = isStrewn           ? InGrid(entry, _recipe["ground"])
                            : entry.Find("at") ? Listed(entry["at"])
                                               : InRow(entry);
         const auto stray = entry.Number("stray", isStrewn ? entry["every"].Vec2().x / 2 : 0, NotNegative);

@@ -106,7 +106,7 @@ void GlMeshPass::UploadFrameBlock(const DrawView& view, const SceneLight& light)
                                       .sunlitUp = light.sunlitUp,
                                       .sunlitDown = light.sunlitDown,
                                       .pointLights = LightsInView::Find(view.viewProjection, light.glow),
-.shadowStrength = light.shadowStrength}};
+                                      .shadowStrength = light.shadowStrength}};
     Gl::Upload(_frameBlock, block, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameBlock);
 }

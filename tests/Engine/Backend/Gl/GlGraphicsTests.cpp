@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Graphics/Lighting.h"
 #include "Engine/Graphics/OutlineRenderer.h"
+#include "Engine/Graphics/PointLight.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "support/TestScreen.h"
 
@@ -333,6 +334,34 @@ TEST_F(Drawing, TheScreenSitsAtItsOriginInTheWindowAtAnySize)
     screen.Graphics().SetVisible(false);
     RunFrames(2);
     EXPECT_EQ(screen.Graphics().DrawCalls(), 0);
+}
+
+TEST_F(Drawing, APointLightTintsWhatIsInRangeWhileTheSceneGlowsHoweverManyOthersThereAre)
+{
+    const auto addLight = [](Vec3 position) {
+        const auto light = Spawn<PointLight>();
+        light->color = Color::Red;
+        light->range = 3;
+        light->GetTransform().SetPosition(position);
+    };
+    const auto lighting = Spawn<Lighting>();
+    lighting->sunIntensity = 0;
+    lighting->skyColor = lighting->groundColor = Color::Green;
+    const Vec3 near{0, 0, 0}, far{-4, 0, 0};
+    AddBox({}, near, Vec3(0.4f));
+    AddBox({}, far, Vec3(0.4f));
+    for (std::size_t i = 0; i < PointLight::MaxInView; ++i)
+        addLight({4, 4, 0});
+    addLight({0, 0, -0.8f});
+
+    screen.Render();
+    EXPECT_GT(At(near).r, 0.9f);
+    EXPECT_LT(At(near).g, 0.3f);
+    EXPECT_THAT(At(far), Looks(Color::Green));
+
+    lighting->glow = 0;
+    screen.Render();
+    EXPECT_THAT(At(near), Looks(Color::Green));
 }
 
 TEST_F(Drawing, ShadowEdgesStayWhereTheyAreWhileTheCameraMoves)
