@@ -22,6 +22,8 @@ const float ShadowLift = 1.2;
 
 // A point light at its fullest makes a surface this much brighter than its paint.
 const float PointLightGain = 1.7;
+// How much of its own hue a surface loses in that light, without which grass under an amber lamp turns lime.
+const float PointLightBleach = 0.4;
 
 // The point lights' colour, premultiplied by the share of the scene's light that they replace. Merely added to blue
 // moonlight, a warm lamp would come out white.
@@ -50,7 +52,8 @@ void main()
     vec3 shaded = mix(vec3(1.0), mix(shadedDown.rgb, shadedUp.rgb, upness), instanceEmission.w);
     vec3 sunlit = mix(vec3(1.0), mix(sunlitDown.rgb, sunlitUp.rgb, upness), instanceEmission.w);
     vec4 lamps = PointLightsAt(world, facing) * instanceEmission.w;
-    vShaded = vec4(paint.rgb * (shaded * (1.0 - lamps.a) + lamps.rgb), paint.a);
+    vec3 bleached = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.3, 0.6, 0.1))), PointLightBleach);
+    vShaded = vec4(paint.rgb * shaded * (1.0 - lamps.a) + bleached * lamps.rgb, paint.a);
     vSunlight = vec4(paint.rgb * (sunlit - shaded) * (1.0 - lamps.a), dot(facing, toSun));
 
     vShadowPoint = (worldToShadow * vec4(world + facing * (ShadowLift * shadowTexelSize), 1.0)).xyz;

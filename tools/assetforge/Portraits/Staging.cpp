@@ -4,6 +4,7 @@
 #include "assetforge/Models/Parts.h"
 #include "assetforge/Models/Pose.h"
 #include "assetforge/Recipes/Recipe.h"
+#include "assetforge/Scenery/SceneryBaker.h"
 
 #include <fmt/core.h>
 
@@ -59,8 +60,30 @@ void Append(Mesh& mesh, const Mesh& more)
     mesh.insert(mesh.end(), more.begin(), more.end());
 }
 
+/// Only the part that the picture shows, since its shadows are fitted to all that is staged.
+Mesh StageScenery(const Value& entry, Recipe& recipe)
+{
+    const auto middle = entry["around"].Vec2();
+    const auto reach = entry["reach"].Number(Positive);
+    auto source = recipe.OpenRecipe(entry["scenery"], ".scenery.json");
+    Mesh mesh;
+    for (const auto& prop : BuildScenery(source.Root())) {
+        for (const auto& placement : prop.Copies) {
+            auto copy = prop.Shape;
+            Transform(copy, placement.Matrix());
+            std::ranges::copy_if(copy, std::back_inserter(mesh), [&](const Face& face) {
+                const auto corner = face.Corners[0].Position;
+                return glm::distance({corner.x, corner.z}, middle) < reach;
+            });
+        }
+    }
+    return mesh;
+}
+
 Mesh StageModel(const Value& entry, Recipe& recipe)
 {
+    if (!entry.IsText() && entry.Find("scenery"))
+        return StageScenery(entry, recipe);
     Model model(recipe.OpenRecipe(entry.IsText() ? entry : entry["file"], ".model.json"));
     if (entry.IsText())
         return model.Faces;

@@ -46,9 +46,8 @@ void AddAsTiles(Scenery& scenery, const Mesh& ground)
 
 } // namespace
 
-Products BakeScenery(Recipe& recipe)
+Scenery BuildScenery(const Value& root)
 {
-    const auto root = recipe.Root();
     const auto palette = Palette().With(root);
     auto scenery = LayOutProps(root, palette);
     const Areas areas(root, scenery);
@@ -60,7 +59,12 @@ Products BakeScenery(Recipe& recipe)
     MergeLitter(scenery, ground);
     std::erase_if(scenery, [](const Prop& prop) { return prop.Copies.empty(); });
     AddAsTiles(scenery, ground);
-    return {{".glb", EncodeGlb(recipe.Title(), std::move(scenery))}};
+    return scenery;
+}
+
+Products BakeScenery(Recipe& recipe)
+{
+    return {{".glb", EncodeGlb(recipe.Title(), BuildScenery(recipe.Root()))}};
 }
 
 } // namespace Forge
