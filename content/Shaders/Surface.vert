@@ -21,9 +21,9 @@ flat out float vShadowStrength;
 const float ShadowLift = 1.2;
 
 // A point light at its fullest makes a surface this much brighter than its paint.
-const float PointLightGain = 1.7;
+const float PointLightGain = 1.55;
 // How much of its own hue a surface loses in that light, without which grass under an amber lamp turns lime.
-const float PointLightBleach = 0.4;
+const float PointLightBleach = 0.3;
 
 // The point lights' colour, premultiplied by the share of the scene's light that they replace. Merely added to blue
 // moonlight, a warm lamp would come out white.
