@@ -16,17 +16,19 @@ namespace {
 constexpr glm::vec2 TileSize{6, 8};
 
 /// What casts no shadow is too small and too many to be worth an object for each copy.
-void MergeLitter(Scenery& props, Mesh& ground)
+Mesh TakeLitter(Scenery& props)
 {
+    Mesh litter;
     for (auto& prop : props) {
         if (prop.CastsShadows)
             continue;
         for (const auto& placement : std::exchange(prop.Copies, {})) {
             auto copy = prop.Shape;
             Transform(copy, placement.Matrix());
-            ground.insert(ground.end(), copy.begin(), copy.end());
+            litter.insert(litter.end(), copy.begin(), copy.end());
         }
     }
+    return litter;
 }
 
 void AddAsTiles(Scenery& scenery, const Mesh& ground)
@@ -56,7 +58,9 @@ Scenery BuildScenery(const Value& root)
         areas.Read(area);
 
     auto ground = BuildGround(root["ground"], areas, palette);
-    MergeLitter(scenery, ground);
+    // Litter is drawn first, so that the ground under it need not be shaded.
+    const auto litter = TakeLitter(scenery);
+    ground.insert(ground.begin(), litter.begin(), litter.end());
     std::erase_if(scenery, [](const Prop& prop) { return prop.Copies.empty(); });
     AddAsTiles(scenery, ground);
     return scenery;
