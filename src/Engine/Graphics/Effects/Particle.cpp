@@ -47,6 +47,8 @@ Particle::Extents Particle::ExtentsIn(const DrawView& view, const ParticleLook& 
                                                          : Turned(view.right, view.up, rotation);
     if (look.facing == ParticleFacing::Tumble) {
         height *= std::cos(rotation * TumbleRate + phase);
+    } else if (look.facing == ParticleFacing::Glide) {
+        axes = Turned(Axis::Right, Axis::Forward, rotation - std::atan2(velocity.x, velocity.z));
     } else if (look.facing == ParticleFacing::Velocity) {
         const Vec2 seen(glm::dot(velocity, view.right), glm::dot(velocity, view.up));
         if (const Vec2 way = Normalized(seen); way != Vec2(0))

@@ -90,6 +90,7 @@ enum class ParticleFacing {
     Camera,
     Velocity, ///< the sprite's top points the way it flies
     Ground,   ///< lying flat
+    Glide,    ///< lying flat, with the sprite's top pointing the way it moves
     Tumble,   ///< turning over as it spins, like a scrap of paper
 };
 
