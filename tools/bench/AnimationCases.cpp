@@ -9,7 +9,7 @@ void Animators(benchmark::State& state)
 {
     BenchScene scene(state);
     const auto walker = Resources::Require<SceneObject>("Models/Characters/Walker");
-    const auto controller = Resources::Require<AnimatorController>("Animation/Walker");
+    const auto controller = Resources::Require<AnimatorController>("Animation/Mob");
     std::vector<Ref<Animator>> animators;
     for (int i = 0; i < state.range(0); ++i) {
         const auto animator = animators.emplace_back(Instantiate(walker)->AddComponent<Animator>());

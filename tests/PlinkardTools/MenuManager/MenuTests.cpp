@@ -134,7 +134,7 @@ TEST_F(Menus, AnAnimatorTransitionSetsItsParameterAndWaitsInScaledTime)
 {
     Start();
     const Ref<Animator> animator = shop->AddComponent<Animator>();
-    animator->SetController(Resources::Require<AnimatorController>("Animation/Walker"));
+    animator->SetController(Resources::Require<AnimatorController>("Animation/Mob"));
     Time::SetScale(0);
     shop->Show({}, false, Make(R"({ "type": "PlinkardTools::Menus::Transitions::Animator",
                                     "parameterType": "Bool", "parameterName": "Move" })"));

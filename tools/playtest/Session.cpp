@@ -1,0 +1,92 @@
+#include "Session.h"
+
+#include "Engine/Core/Math/Math.h"
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Screen.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Content/ContentFolders.h"
+#include "Engine/Scene/FrameLoop.h"
+
+namespace {
+
+constexpr int Thumb = 0;
+
+constexpr float StuckSeconds = 120;
+
+} // namespace
+
+Session::Session(const Options& options)
+    : _dice(~options.seed), _frameTime(1 / static_cast<float>(options.framesPerSecond))
+{
+    AddGameContentFolders();
+    Random::Seed(options.seed);
+    Screen::SetMetrics({.size = options.size});
+    if (!options.shotsFolder.empty())
+        _album.emplace(options.shotsFolder, options.size);
+
+    if (!FrameLoop::Start(SceneKey(0))) {
+        FrameLoop::Shutdown();
+        throw std::runtime_error("the first scene does not load");
+    }
+}
+
+void Session::Quit()
+{
+    if (Application::IsPlaying())
+        FrameLoop::Shutdown();
+}
+
+void Session::Step()
+{
+    FrameLoop::Step(_frameTime);
+    ++_frame;
+    _observer.Watch(_frameTime);
+    if (_album)
+        _album->Watch(_observer, _frame, _frameTime);
+
+    if (IsWon())
+        throw Outcome::Won;
+    if (_lastFrame && _frame >= *_lastFrame)
+        throw Outcome::FramesDone;
+    if (_observer.QuietTime() >= StuckSeconds)
+        throw Outcome::Stuck;
+}
+
+bool Session::IsWon() const
+{
+    return _levelsToWin && GetScore().levelsWon >= *_levelsToWin && ScreenName().find("HubMenu") != std::string::npos;
+}
+
+void Session::Wait(float seconds)
+{
+    for (long frames = std::lround(seconds / _frameTime); frames > 0; --frames)
+        Step();
+}
+
+void Session::Press(Vec2 point)
+{
+    Input::Press(Thumb, point);
+    Step();
+}
+
+void Session::Release()
+{
+    Input::Release(Thumb, Input::PointerPosition());
+    Step();
+}
+
+void Session::Tap(Vec2 point)
+{
+    Press(point);
+    Release();
+}
+
+void Session::Swipe(Vec2 from, Vec2 to, float seconds)
+{
+    Press(from);
+    for (float time = _frameTime; time < seconds + _frameTime; time += _frameTime) {
+        Input::Move(Thumb, Math::Lerp(from, to, std::min(time / seconds, 1.0f)));
+        Step();
+    }
+    Release();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Album.h"
+#include "Engine/Core/Math/Random.h"
+#include "Observer.h"
+
+enum class Outcome { Won, FramesDone, Stuck };
+
+/// The running game, and one thumb on its screen. A scripted player is plain code that acts and waits; whichever
+/// call steps the run's last frame throws its `Outcome`, so that no script has to check for the end.
+class Session {
+public:
+    struct Options {
+        std::uint64_t seed = 0;
+        int framesPerSecond = 60;
+        Vec2Int size{540, 1170};
+        /// Empty for no pictures.
+        std::filesystem::path shotsFolder;
+    };
+
+    /// Boots the game. Throws `std::runtime_error` if it does not start.
+    explicit Session(const Options& options);
+    ~Session() { Quit(); }
+
+    /// Ends the game as its player would. What goes wrong in that still counts among the errors.
+    void Quit();
+
+    /// From now on the run ends at that frame; with none, it has no limit.
+    void SetLastFrame(std::optional<int> frame) { _lastFrame = frame; }
+    /// From now on the run is won when so many more levels are, and the hub is on display.
+    void SetGoal(int levels) { _levelsToWin = GetScore().levelsWon + levels; }
+
+    void Step();
+    void Wait(float seconds);
+
+    void Press(Vec2 point);
+    void Release();
+    void Tap(Vec2 point);
+    void Swipe(Vec2 from, Vec2 to, float seconds);
+
+    /// The player's own, so that its choices take no number from the game's.
+    RandomGenerator& Dice() { return _dice; }
+    int Frame() const { return _frame; }
+    float FrameTime() const { return _frameTime; }
+    const Observer::Score& GetScore() const { return _observer.GetScore(); }
+    const std::string& ScreenName() const { return _observer.ScreenName(); }
+
+private:
+    bool IsWon() const;
+
+    Observer _observer;
+    std::optional<Album> _album;
+    RandomGenerator _dice;
+    float _frameTime;
+    int _frame = 0;
+    std::optional<int> _lastFrame;
+    std::optional<int> _levelsToWin;
+};

@@ -1,0 +1,127 @@
+// Plays the real game, from its real content, through touches alone. See docs/playtest.md.
+
+#include "Engine/Core/System/Application.h"
+#include "Players.h"
+#include "Session.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int MaxScreenSide = 8192;
+constexpr int DefaultMonkeyFrames = 20'000;
+
+struct Arguments {
+    std::string player;
+    std::string dataFolder;
+    int levels = 1;
+    std::optional<int> frames;
+    std::pair<int, int> size{540, 1170};
+    Session::Options session;
+};
+
+/// A data folder for one run.
+class TemporaryFolder {
+public:
+    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "playtest-XXXXXX")
+    {
+        if (!mkdtemp(_path.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+void Declare(CLI::App& app, Arguments& arguments)
+{
+    app.add_option("--player", arguments.player, "Who plays")
+        ->required()
+        ->check(CLI::IsMember({"skilled", "careless", "idle", "monkey"}));
+    app.add_option("--seed", arguments.session.seed, "The same seed gives the same run")->required();
+    app.add_option("--data-dir", arguments.dataFolder, "Where the saves are; by default it starts afresh and keeps none");
+    app.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--frames", arguments.frames, "When the run ends, or when the monkey hands over")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--fps", arguments.session.framesPerSecond, "Frames in a second of game time")
+        ->check(CLI::IsMember({30, 60, 120}))
+        ->capture_default_str();
+    app.add_option("--size", arguments.size, "The screen's size")
+        ->delimiter('x')
+        ->check(CLI::Range(1, MaxScreenSide))
+        ->option_text("WIDTHxHEIGHT");
+    app.add_option("--shots", arguments.session.shotsFolder, "Where to save pictures of the run");
+}
+
+Outcome Play(Session& session, const Arguments& arguments)
+try {
+    if (arguments.player == "monkey")
+        Players::Monkey(session, arguments.frames.value_or(DefaultMonkeyFrames));
+    else
+        session.SetLastFrame(arguments.frames);
+
+    session.SetGoal(arguments.levels);
+    if (arguments.player == "careless")
+        Players::Careless(session);
+    if (arguments.player == "idle")
+        Players::Idle(session);
+    Players::Skilled(session);
+} catch (Outcome outcome) {
+    return outcome;
+}
+
+void Report(Outcome outcome, int frames, const Observer::Score& score)
+{
+    constexpr const char* OutcomeNames[] = {"won", "frames-done", "stuck"};
+    fmt::print(R"({{"outcome": "{}", "frames": {}, "levels_won": {}, "defeats": {}, "kills": {}, "upgrades": {}, )"
+               R"("errors": {}, "state_hash": "{:016x}"}})"
+               "\n",
+               OutcomeNames[static_cast<int>(outcome)], frames, score.levelsWon, score.defeats, score.kills,
+               score.upgrades, score.errors, score.stateHash);
+}
+
+bool Run(Arguments arguments)
+{
+    std::optional<TemporaryFolder> temporary;
+    if (arguments.dataFolder.empty())
+        arguments.dataFolder = temporary.emplace().Path();
+    Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
+    arguments.session.size = {arguments.size.first, arguments.size.second};
+
+    Session session(arguments.session);
+    const Outcome outcome = Play(session, arguments);
+    if (outcome == Outcome::Stuck)
+        fmt::print(stderr, "stuck on the screen \"{}\"\n", session.ScreenName());
+    session.Quit();
+
+    Report(outcome, session.Frame(), session.GetScore());
+    return outcome != Outcome::Stuck && session.GetScore().errors == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Plays Hollowmere with a scripted thumb, and reports how it went.", "playtest");
+    Arguments arguments;
+    Declare(app, arguments);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
