@@ -50,7 +50,8 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->required()
         ->check(CLI::IsMember({"skilled", "careless", "idle", "monkey"}));
     app.add_option("--seed", arguments.session.seed, "The same seed gives the same run")->required();
-    app.add_option("--data-dir", arguments.dataFolder, "Where the saves are; by default it starts afresh and keeps none");
+    app.add_option("--data-dir", arguments.dataFolder,
+                   "Where the saves are; by default it starts afresh and keeps none");
     app.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--frames", arguments.frames, "When the run ends, or when the monkey hands over")
         ->check(CLI::PositiveNumber);
