@@ -8,6 +8,8 @@
 #include "PlinkardTools/MenuManager/MenuManager.h"
 #include "Session.h"
 #include "_Game/Hud/Effects/EffectView.h"
+#include "_Game/Levels/Data/LevelData.h"
+#include "_Game/Menus/HubMenu.h"
 
 using PlinkardTools::Menus::Menu;
 using PlinkardTools::Menus::MenuManager;
@@ -71,6 +73,11 @@ std::optional<Vec2> TryFindWayOn(RandomGenerator& dice)
     return TryFindCard(dice);
 }
 
+bool RestsOnOpenLevel(const Menus::HubMenu& hub)
+{
+    return hub.SelectedLevelData() && hub.SelectedLevelData()->Unlocked();
+}
+
 } // namespace
 
 std::optional<Vec2> TryReach(const Component& control)
@@ -96,11 +103,9 @@ bool TryWorkMenus(Session& session)
             session.Tap(*point);
         return true;
     }
-    // The hub offers no way on while its carousel rests on a locked level.
-    if (ShownMenu("HubMenu")) {
+    if (const auto hub = ShownMenu("HubMenu").As<Menus::HubMenu>(); hub && !RestsOnOpenLevel(*hub)) {
+        session.Swipe(Screen::Size() * Vec2(0.2f, 0.5f), Screen::Size() * Vec2(0.8f, 0.5f), SwipeSeconds);
         session.Wait(ReadingSeconds);
-        if (ShownMenu("HubMenu") && !TryFindWayOn(session.Dice()))
-            session.Swipe(Screen::Size() * Vec2(0.2f, 0.5f), Screen::Size() * Vec2(0.8f, 0.5f), SwipeSeconds);
         return true;
     }
     return false;
