@@ -139,7 +139,7 @@ void Player::Reset()
     _combo->Reset();
     _weaponHandler->UnEquipAll();
     _weaponHandler->CancelReload();
-    _weaponHandler->ReloadAll();
+    _weaponHandler->Disarm();
     ApplyHealthFormula();
     _pawn->Revive();
     RestartRank();

@@ -97,6 +97,12 @@ void WeaponHandler::Equip(Ref<WeaponData> data)
     Equipped.Raise(*weapon, *data);
 }
 
+void WeaponHandler::Disarm()
+{
+    TryUnEquip();
+    _weaponData = {};
+}
+
 bool WeaponHandler::TryUnEquip()
 {
     const auto weapon = _weapon;

@@ -38,6 +38,8 @@ public:
     /// Stores a new weapon first if need be. Does nothing for `Data()`, and lets a reload run on.
     void Equip(Ref<WeaponData> data);
     bool TryUnEquip();
+    /// Puts the weapon away and forgets its asset too, so that the same one can be equipped afresh.
+    void Disarm();
 
     // The inventory
 

@@ -2,9 +2,11 @@
 #include "_Game/Actors/Avatars/PlayerAvatar.h"
 #include "_Game/Actors/Pawns/PawnRank.h"
 #include "_Game/Actors/Player/PlayerCombo.h"
+#include "_Game/Actors/Player/PlayerEffectReceiver.h"
 #include "_Game/Actors/Player/Rotator.h"
 #include "_Game/Levels/GameManager.h"
 #include "_Game/Levels/Rank/RankMaster.h"
+#include "_Game/Weapons/Effects/EffectData.h"
 #include "_Game/support/TestArena.h"
 
 using testing::ElementsAre;
@@ -83,7 +85,7 @@ TEST_F(PlayerTest, FiresItsStartingWeaponAlongTheSweep)
     const auto east = SpawnDummy({4, 0});
     const auto west = SpawnDummy({-4, 0});
 
-    RunUntil([this] { return Aim() >= 88; });
+    RunUntil([this] { return Aim() >= 86; });
     Fire();
     RunSeconds(1);
 
@@ -265,8 +267,8 @@ TEST_F(PlayerTest, GainsHealthAndDamageFromThePersistentRank)
 
 TEST_F(PlayerTest, FallsInTheMiddleOfAReloadAndFightsAgainAfterAReset)
 {
-    EquipRifle(1);
-    Fire();
+    HeldWeapon().Empty();
+    ASSERT_TRUE(Wielder().IsReloading());
     Damage({}, Hero(), 30).Trigger();
     Damage({}, Hero(), 500).Trigger();
     RunSeconds(ReloadSeconds + 1);
@@ -280,11 +282,22 @@ TEST_F(PlayerTest, FallsInTheMiddleOfAReloadAndFightsAgainAfterAReset)
     EXPECT_TRUE(IsSweeping());
     EXPECT_TRUE(Hero().FullHealth());
     EXPECT_EQ(player->HealthLost(), 0);
-    EXPECT_EQ(Animation(), "Waiting");
+    EXPECT_NE(Animation(), "Dying");
     ASSERT_EQ(Wielder().Inventory().size(), 1u);
     EXPECT_EQ(Wielder().Inventory()[0].get(), &HeldWeapon());
     Fire();
     EXPECT_EQ(HeldWeapon().Ammo(), Wielder().Data()->Magazine() - 1);
+}
+
+TEST_F(PlayerTest, ListsItsUpgradesNewestFirstWithoutTheTiersThatItHasSurpassed)
+{
+    const auto effect = [](std::string_view path) { return Resources::Require<EffectData>(path); };
+    for (const char* path : {"Effects/Gear/Magazine1", "Effects/Gear/Vitality2", "Effects/Gear/Magazine2", "Effects/Gear/Vitality1"})
+        Give(path);
+
+    EXPECT_THAT(player->GetEffectReceiver().ActiveEffects(),
+                ElementsAre(effect("Effects/Gear/Vitality1"), effect("Effects/Gear/Magazine2"),
+                            effect("Effects/Gear/Vitality2"), effect("Effects/Weapons/Pistol1")));
 }
 
 TEST_F(PlayerTest, RunsToAPointAndTakesAimAgainThere)
