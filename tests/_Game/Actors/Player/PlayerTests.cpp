@@ -292,7 +292,8 @@ TEST_F(PlayerTest, FallsInTheMiddleOfAReloadAndFightsAgainAfterAReset)
 TEST_F(PlayerTest, ListsItsUpgradesNewestFirstWithoutTheTiersThatItHasSurpassed)
 {
     const auto effect = [](std::string_view path) { return Resources::Require<EffectData>(path); };
-    for (const char* path : {"Effects/Gear/Magazine1", "Effects/Gear/Vitality2", "Effects/Gear/Magazine2", "Effects/Gear/Vitality1"})
+    for (const char* path :
+         {"Effects/Gear/Magazine1", "Effects/Gear/Vitality2", "Effects/Gear/Magazine2", "Effects/Gear/Vitality1"})
         Give(path);
 
     EXPECT_THAT(player->GetEffectReceiver().ActiveEffects(),
