@@ -38,6 +38,12 @@ private:
             target.HealthStat().AddMultiplier(StatKey, successor->Intensity());
         else
             target.HealthStat().RemoveMultiplier(StatKey);
+
+        // The successor healed while both tiers counted. A heal of nothing takes off what no longer fits.
+        if (successor && target.Health() > target.MaxHealth()) {
+            Heal nothing(target, 0);
+            target.TakeHeal(nothing);
+        }
     }
 
     bool _isApplied = false;
