@@ -3,14 +3,23 @@
 #include "Engine/Backend/Window.h"
 #include "Engine/Graphics/ScreenCapture.h"
 #include "Observer.h"
+#include "_Game/Levels/Flow/Level.h"
+#include "_Game/Levels/Waves/MobMaster.h"
 
 #include <fmt/core.h>
 
 namespace {
 
 // In seconds.
-constexpr float SettleTime = 0.8f;
+/// A menu has arrived by the first, and a curtain has opened by the second.
+constexpr float SettleTimes[] = {0.8f, 2.2f};
 constexpr float Interval = 3;
+
+std::string Whereabouts()
+{
+    const Ref<MobMaster> mobs = Level::GetMobMaster();
+    return mobs ? fmt::format("level{}-mobs{:02}", Level::Index() + 1, mobs->Mobs().size()) : "outside";
+}
 
 } // namespace
 
@@ -29,11 +38,11 @@ Album::~Album()
 void Album::Watch(const Observer& observer, int frame, float elapsed)
 {
     _timeSincePicture += elapsed;
-    const bool hasJustSettled = observer.ScreenAge() >= SettleTime && observer.ScreenAge() - elapsed < SettleTime;
+    const bool hasJustSettled = std::ranges::any_of(
+        SettleTimes, [&](float time) { return observer.ScreenAge() >= time && observer.ScreenAge() - elapsed < time; });
     if (!hasJustSettled && _timeSincePicture < Interval)
         return;
 
     _timeSincePicture = 0;
-    const std::string& screen = observer.ScreenName();
-    ScreenCapture::Save(_folder / fmt::format("{:06}-{}.png", frame, screen.empty() ? "NoMenu" : screen));
+    ScreenCapture::Save(_folder / fmt::format("{:06}-{}-{}.png", frame, Whereabouts(), observer.ScreenName()));
 }

@@ -18,10 +18,13 @@ std::string DisplayedMenuNames()
 {
     std::string names;
     if (MenuManager::Exists()) {
-        for (const Ref<Menu> menu : MenuManager::Instance()->DisplayedMenus())
-            names += (names.empty() ? "" : "+") + menu->ID();
+        for (const Ref<Menu> menu : MenuManager::Instance()->DisplayedMenus()) {
+            // The start menu is always on display, and shows nothing.
+            if (menu->ID() != "TestMenu")
+                names += (names.empty() ? "" : "+") + menu->ID();
+        }
     }
-    return names;
+    return names.empty() ? "NoMenu" : names;
 }
 
 } // namespace
