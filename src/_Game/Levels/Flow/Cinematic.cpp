@@ -28,3 +28,9 @@ void Cinematic::OnCreate()
     _director->playOnStart = false;
     _director->GetSceneObject().SetActive(false);
 }
+
+void Cinematic::OnStopped()
+{
+    if (_director->IsActiveAndEnabled() && !_director->IsBeingDestroyed())
+        Ended.Raise();
+}

@@ -15,12 +15,13 @@ public:
     double Duration() const;
 
     Event<> Began;
+    /// Not when it is cut off by the end of its scene.
     Event<> Ended;
 
 private:
     void OnCreate() override;
     void OnPlayed() { Began.Raise(); }
-    void OnStopped() { Ended.Raise(); }
+    void OnStopped();
 
     Ref<TimelinePlayer> _director;
 };

@@ -157,9 +157,7 @@ void Level::SetUpArenas()
 void Level::OnCinematicEnded()
 {
     _cinematic->Ended.Remove(this, &Level::OnCinematicEnded);
-    // A timeline also stops when its scene is taken away.
-    if (IsActiveAndEnabled() && !IsBeingDestroyed())
-        Begin();
+    Begin();
 }
 
 void Level::Begin()
