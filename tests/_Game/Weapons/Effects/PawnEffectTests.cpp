@@ -110,7 +110,7 @@ TEST_F(PawnEffects, AChainOfDeathBlastsKillsEachPawnOnceAndSparesNoFaction)
 {
     for (const bool onlyOnce : {false, true}) {
         const auto bomb = Define(fmt::format(
-            R"("type": "ExplodeOnDeath", "Intensity": 20, "Range": 2, "OnlyOnce": {}, "Effects": ["Effects/Statuses/Chilled1"])",
+            R"("type": "ExplodeOnDeath", "Intensity": 60, "Range": 2, "OnlyOnce": {}, "Effects": ["Effects/Statuses/Chilled1"])",
             onlyOnce));
         Hero().Initialize();
         AnalyticMaster::KillCount = 0;
@@ -127,7 +127,7 @@ TEST_F(PawnEffects, AChainOfDeathBlastsKillsEachPawnOnceAndSparesNoFaction)
         Damage({}, first, 1).Trigger();
         EXPECT_EQ(deaths, 2);
         EXPECT_EQ(AnalyticMaster::KillCount, 1) << "the first is the kill of whoever hit it";
-        EXPECT_EQ(Hero().MissingHealth(), 20) << "only the second blast reaches the player";
+        EXPECT_EQ(Hero().MissingHealth(), 60) << "only the second blast reaches the player";
         EXPECT_TRUE(Hero().GetEffectHandler().TryGet("Chilled"));
         Destroy(first.GetSceneObject());
         RunFrames();
