@@ -129,7 +129,7 @@ void Projectile::Tick()
 
 void Projectile::TouchPawnsInReach()
 {
-    _targetsBuffer = Search(WorldPosition());
+    Pawn::Circle(PlanePosition(), Thickness, Faction, _targetsBuffer);
     if (_targetsBuffer.empty())
         return;
 

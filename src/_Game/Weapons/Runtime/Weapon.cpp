@@ -169,7 +169,7 @@ void Weapon::FireBullet(Vec2 direction, Pawns& hit)
 
 void Weapon::SearchRay(Vec2 direction, Pawns& found)
 {
-    _targetsBuffer = Pawn::Hitscan(_handler->Position(), direction, MAX_RANGE, _data->Thickness(), Pawn::PlayerFaction);
+    Pawn::Hitscan(_handler->Position(), direction, MAX_RANGE, _data->Thickness(), Pawn::PlayerFaction, _targetsBuffer);
     if (!_data->Pierce() && _targetsBuffer.size() > 1)
         _targetsBuffer.resize(1);
     found.insert(found.end(), _targetsBuffer.begin(), _targetsBuffer.end());
@@ -177,7 +177,7 @@ void Weapon::SearchRay(Vec2 direction, Pawns& found)
 
 void Weapon::SearchSector(Vec2 direction, Pawns& found)
 {
-    _targetsBuffer = Pawn::Cleave(_handler->Position(), direction, _data->Range(), _data->Angle(), Pawn::PlayerFaction);
+    Pawn::Cleave(_handler->Position(), direction, _data->Range(), _data->Angle(), Pawn::PlayerFaction, _targetsBuffer);
     found.insert(found.end(), _targetsBuffer.begin(), _targetsBuffer.end());
 }
 
