@@ -28,6 +28,8 @@ public:
 
 private:
     void OnStart() override;
+    /// The hub and the pause menu each have one, and the other may have been used meanwhile.
+    void OnEnable() override { RefreshUI(); }
     void Slide(bool open, bool instant);
 
     Ref<RectTransform> _rectTransform;
