@@ -7,6 +7,7 @@
 #include "_Game/Hud/Effects/EffectIconView.h"
 
 class Button;
+class EffectBase;
 class EffectData;
 class RectTransform;
 class Text;
@@ -14,8 +15,6 @@ class Transform;
 class UIImage;
 class Weapon;
 class WeaponData;
-
-class EffectBase;
 
 /// One weapon's card in the loadout: its picture and tier, the ammunition left, and the element of its bullets.
 class WeaponView final : public Component {
