@@ -2,6 +2,7 @@
 #include "_Game/Actors/Attacks/PawnAttack.h"
 #include "_Game/Actors/Mobs/MobData.h"
 #include "_Game/Levels/Waves/MobMaster.h"
+#include "_Game/Weapons/Effects/EffectData.h"
 #include "_Game/support/TestArena.h"
 
 namespace {
@@ -142,4 +143,45 @@ TEST_F(MobTest, ABoomerBurstsOnArrivalAndGivesExperienceOnlyWhenItIsShot)
     ASSERT_EQ(SpawnMob("Mobs/Boomer", {0, 8}), mob);
     mob->Kill();
     EXPECT_TRUE(mob->GiveExperience());
+}
+
+TEST_F(MobTest, KilledWhileStunnedFallsWhereItStands)
+{
+    const auto mob = SpawnMob("Mobs/Walker", {0, 8});
+    RunSeconds(1.5f);
+    mob->GetEffectHandler().Add(*mob, Resources::Require<EffectData>("Effects/Statuses/Stunned1"));
+    const Vec3 place = mob->WorldPosition();
+
+    mob->Kill();
+    RunSeconds(mob->DieTime() * 0.8f);
+
+    EXPECT_THAT(mob->WorldPosition(), IsNear(place));
+    EXPECT_GT(mob->GetComponentInChildren<Animator>()->Progress(), 0.5f);
+}
+
+TEST_F(MobTest, NeitherAStunThatEndsNorASpawnBreaksAPause)
+{
+    const auto stunned = SpawnMob("Mobs/Walker", {0, 2});
+    TimeUntilState(stunned, State::ATTACKING);
+    stunned->Stun();
+
+    MobMaster::Instance()->Pause();
+    stunned->UnStun();
+    SpawnMob("Mobs/Walker", {2, 0});
+    RunSeconds(4);
+    EXPECT_TRUE(Hero().FullHealth());
+
+    MobMaster::Instance()->Resume();
+    TimeUntilHeroIsHurt();
+}
+
+TEST_F(MobTest, ABossHeldBeyondItsRestJumpsOnceItIsReleased)
+{
+    const auto boss = SpawnMob("Mobs/Boss", {0, 6});
+    boss->PauseChangeState();
+    RunSeconds(5);
+    EXPECT_EQ(boss->CurrentState(), State::WAITING);
+
+    boss->ResumeChangeState();
+    EXPECT_EQ(boss->CurrentState(), State::MOVING);
 }
