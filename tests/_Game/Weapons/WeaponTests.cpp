@@ -75,6 +75,9 @@ TEST_F(Weapons, ATapHitsWhatItsModesReach)
          {"shot", "projectile", "projectile", "hurt", "missed"}},
         {R"("BulletMode": "THROWN", "Range": 8, "Thickness": 1)", ".x...", {"shot", "projectile"}},
         {R"("BulletMode": "THROWN", "Range": 2, "Thickness": 2.5)", "x.x..", {"shot", "projectile"}},
+        {R"("BulletMode": "THROWN", "FireMode": "SPREAD", "Count": 2, "Angle": 60)",
+         "..x..",
+         {"shot", "projectile", "projectile", "missed"}},
         {R"("UseMode": "HOLD")", ".....", {}},
     };
     for (const Case& each : cases) {
@@ -201,6 +204,35 @@ TEST_F(Weapons, TheGuideDrawsARayWhereEachBulletWillGo)
     }
     EXPECT_THAT(ends,
                 testing::UnorderedElementsAre(IsNear(Vec2(-2, 3.464f)), IsNear(Vec2(0, 4)), IsNear(Vec2(2, 3.464f))));
+}
+
+TEST_F(Weapons, TheGuideShowsWhereAChargeWillLandAndDimsUntilTheReloadEnds)
+{
+    Weapon& weapon = Wield(R"("UseMode": "CHARGE", "BulletMode": "THROWN", "Thickness": 2, "Magazine": 1)");
+    const auto spot = Wielder().GetTransform().Find("Guide/Landing")->GetComponent<DiscShape>();
+    AimAt(Ahead);
+    FingerDown(FreeSpot());
+    RunSeconds(0.7f);
+    EXPECT_NEAR(spot->GetTransform().Position().z, weapon.CalculateCurrentChargeRange(), 0.1f);
+    EXPECT_NEAR(spot->radius, weapon.CalculateCurrentChargeThickness(), 0.05f);
+
+    const float bright = spot->GetColor().a;
+    FingerUp();
+    EXPECT_LT(spot->GetColor().a, bright / 2);
+    RunUntil([&] { return weapon.IsFull(); });
+    EXPECT_EQ(spot->GetColor().a, bright);
+}
+
+// The sector's opening is drawn into the guide's template, so nothing else keeps the two alike.
+TEST_F(Weapons, TheGuidesSectorCoversWhatEachBladeCuts)
+{
+    const auto sector = Wielder().GetTransform().Find("Guide/Sector")->GetComponent<DiscShape>();
+    for (const auto* blade : {"Weapons/Blade1", "Weapons/Blade2", "Weapons/Blade3"}) {
+        const WeaponData& data = *Equip(blade).Data();
+        EXPECT_TRUE(sector->IsActiveAndEnabled());
+        EXPECT_NEAR(glm::degrees(sector->EndRadians() - sector->StartRadians()), data.Angle(), 0.01f) << blade;
+        EXPECT_FLOAT_EQ(sector->radius + sector->thickness / 2, data.Range()) << blade;
+    }
 }
 
 TEST_F(Weapons, OneThatLaunchesWithNoSpeedIsAContentError)
