@@ -39,8 +39,7 @@ void CommanderMenu::OnShowEnd()
         _wave->Show();
         _wave->SetFillAmount(1 - ShowKills(*arena));
         _duration->Show();
-        _duration->SetText(Format::Number(_commander->GetTimeRemaining(), "0.0"));
-        _duration->SetFillAmount(TimeLeftShare(*arena));
+        ShowTimeLeft(*arena);
     } else {
         _wave->Hide();
         _duration->Hide();
@@ -68,11 +67,8 @@ void CommanderMenu::OnTimerUpdated(float progress)
     if (!_commander)
         return;
 
-    if (const Ref<ArenaData> arena = _commander->GetArenaData()) {
-        const float share = TimeLeftShare(*arena);
-        _duration->SetText(share > 0 ? Format::Number(_commander->GetTimeRemaining(), "0.0") : "End");
-        _duration->SetFillAmount(share);
-    }
+    if (const Ref<ArenaData> arena = _commander->GetArenaData())
+        ShowTimeLeft(*arena);
     ShowTimer(progress);
 }
 
@@ -82,9 +78,12 @@ float CommanderMenu::ShowKills(const ArenaData& arena)
     return static_cast<float>(_commander->KillCount()) / std::max(arena.GetMobCount(), 1.0f);
 }
 
-float CommanderMenu::TimeLeftShare(const ArenaData& arena) const
+void CommanderMenu::ShowTimeLeft(const ArenaData& arena)
 {
-    return arena.GetDuration() > 0 ? _commander->GetTimeRemaining() / arena.GetDuration() : 0;
+    const float seconds = _commander->GetTimeRemaining();
+    const float share = arena.GetDuration() > 0 ? seconds / arena.GetDuration() : 0;
+    _duration->SetText(share > 0 ? Format::Number(seconds, "0.0") : "End");
+    _duration->SetFillAmount(share);
 }
 
 void CommanderMenu::ShowTimer(float progress)

@@ -24,7 +24,7 @@ private:
     void OnTimerUpdated(float progress);
     /// Returns the share of the arena's mobs that are dead.
     float ShowKills(const ArenaData& arena);
-    float TimeLeftShare(const ArenaData& arena) const;
+    void ShowTimeLeft(const ArenaData& arena);
     void ShowTimer(float progress);
 
     Ref<FillupView> _timer;
