@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "MenuWork.h"
 #include "Session.h"
+#include "_Game/Actors/Mobs/BruteBoss.h"
 #include "_Game/Actors/Pawns/Pawn.h"
 #include "_Game/Actors/Player/Player.h"
 #include "_Game/Actors/Player/Rotator.h"
@@ -41,6 +42,12 @@ bool IsShortRanged(const WeaponData& data)
     return data.GetFireMode() == FireMode::CLEAVE || data.GetBulletMode() == BulletMode::THROWN;
 }
 
+/// He keeps his distance, and only a straight shot stops his rock.
+bool IsBossAbout()
+{
+    return std::ranges::any_of(Pawn::Instances(), [](Ref<Pawn> pawn) { return pawn.As<BruteBoss>() && !pawn->IsDead(); });
+}
+
 } // namespace
 
 Vec2 FiringPoint()
@@ -61,11 +68,14 @@ void Marksman::Act(Player& player)
         return;
     }
 
+    if (TryTakeLongerWeapon(player))
+        return;
+
     Weapon& weapon = *wielder.GetWeapon();
     const bool charges = weapon.Data()->GetUseMode() == UseMode::CHARGE;
     if (charges ? TryThrow(player, weapon) : TryShoot(player, weapon))
         _lastShotFrame = _session.Frame();
-    else if (!TryTakeLongerWeapon(player))
+    else
         _session.Step();
 }
 
@@ -120,7 +130,7 @@ bool Marksman::TryThrow(Player& player, Weapon& weapon)
 bool Marksman::TryTakeLongerWeapon(Player& player)
 {
     const float waited = static_cast<float>(_session.Frame() - _lastShotFrame) * _session.FrameTime();
-    if (waited < Patience || !IsShortRanged(*player.GetWeaponHandler().Data()))
+    if (!IsShortRanged(*player.GetWeaponHandler().Data()) || (waited < Patience && !IsBossAbout()))
         return false;
 
     for (const Ref<WeaponView> card : FindComponents<WeaponView>()) {

@@ -1,3 +1,6 @@
+#include "Engine/Animation/Animator.h"
+#include "PlinkardTools/MenuManager/Feedback/CollectFeedback.h"
+#include "PlinkardTools/MenuManager/Feedback/TutorialHandFeedback.h"
 #include "PlinkardTools/MenuManager/Feedback/UiFeedback.h"
 #include "PlinkardTools/MenuManager/ScreenSpaceCamera.h"
 #include "support/Test.h"
@@ -117,4 +120,96 @@ TEST_F(UiFeedbackTest, AClearedTextStillCallsBackOnceAndNoLongerDrivesItsObject)
     EXPECT_THAT(PointOf(reused), IsNear(feedback->Size() / 2.0f, 0.5f));
     RunSeconds(1);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(UiFeedbackTest, TheHandSwipesAndEndsHiddenWhereItBegan)
+{
+    Time::SetScale(0);
+    const auto hand = feedback->TutorialHand();
+    hand.Teleport(Vec2(0.5f));
+    const RectTransform& rect = RectTransform::Of(*FindComponent<UiTutorialHand>(Inactive::Include));
+    const Vec2 start = rect.AnchoredPosition();
+
+    int ends = 0;
+    hand.SwipeLeft(300, 0.5f, [&] { ++ends; });
+    RunSeconds(0.72f);
+    EXPECT_THAT(rect.AnchoredPosition(), IsNear(start - Vec2(300, 0)));
+    RunSeconds(0.2f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(hand.IsShowing());
+    EXPECT_EQ(rect.AnchoredPosition(), start);
+
+    EXPECT_EQ(onScreen, 1);
+    hand.HideInstantly();
+    hand.HideInstantly();
+    EXPECT_EQ(onScreen, 0);
+}
+
+TEST_F(UiFeedbackTest, TheHandTapsHoldsAndFollowsUntilItsObjectGoes)
+{
+    const auto hand = feedback->TutorialHand();
+    hand.Hold(true);
+    const auto shown = FindComponent<UiTutorialHand>();
+    const Transform& palm = *shown->GetTransform().Find("Hand");
+    RunSeconds(0.3f);
+    EXPECT_LT(palm.LocalScale().x, 0.9f);
+
+    hand.LoopTap(1, 2);
+    RunSeconds(1.9f);
+    EXPECT_FALSE(hand.IsBeingHold());
+    EXPECT_FLOAT_EQ(palm.LocalScale().x, 1);
+    RunSeconds(0.22f);
+    EXPECT_LT(palm.LocalScale().x, 0.9f);
+
+    const auto chest = Spawn(R"({"components": {"Transform": {"position": [0, 2.5, 5]}}})");
+    hand.Teleport(Vec2(0));
+    hand.Follow(chest->GetTransform(), 1000);
+    RunSeconds(0.3f);
+    EXPECT_LT(glm::length(RectTransform::Of(*shown).AnchoredPosition()), 300);
+    Destroy(chest);
+    RunSeconds(4);
+    EXPECT_THAT(RectTransform::Of(*shown).AnchoredPosition(), IsNear(Vec2(0.5f, 0.75f) * feedback->Size(), 0.5f));
+}
+
+TEST(UiCollectData, TurnsCurrencyIntoACountOfIcons)
+{
+    const auto data = Asset::Create<UiCollectData>();
+    const std::pair<float, int> cases[] = {{5, 10}, {15.5f, 10}, {26.5f, 12}, {100, 18}, {505, 55}, {20000, 100}};
+    for (const auto& [currency, count] : cases)
+        EXPECT_EQ(data->GetObjectsCount(currency), count) << currency;
+}
+
+TEST_F(UiFeedbackTest, ACollectFlightLandsEveryIconWhereItsEndWasLastAndLeavesNothingOut)
+{
+    WriteContent("Flock.asset.json", R"({"type": "UiCollectData", "_prefab": "UI/Feedback/CollectIcon"})");
+    const auto chest = Spawn(R"({"components": {"Transform": {"position": [0, -2.5, 5]}}})");
+    const auto purse = Spawn(R"({"components": {"Transform": {"position": [1, 0, 5]}}})");
+    int landings = 0;
+    int landingsAtEnd = -1;
+    const CollectOptions options{.collectData = Resources::Require<UiCollectData>("Flock"),
+                                 .onEnd = [&] { landingsAtEnd = landings; },
+                                 .onEachObjectMoveEnd = [&] { ++landings; }};
+    const auto activeParts = [&] { return feedback->GetComponentsInChildren<RectTransform>().size(); };
+
+    feedback->Collect().PlayBetweenTransforms(0, chest->GetTransform(), purse->GetTransform(), options);
+    EXPECT_FALSE(feedback->Collect().WasPrewarmed(*options.collectData));
+    feedback->Collect().PlayBetweenTransforms(1000.0f, chest->GetTransform(), purse->GetTransform(), options);
+    purse->GetTransform().SetPosition({0, 2.5f, 5});
+    RunSeconds(0.2f);
+    Destroy(chest);
+    Destroy(purse);
+    RunSeconds(0.7f);
+    EXPECT_EQ(landingsAtEnd, -1);
+    EXPECT_GT(onScreen, 0);
+
+    RunSeconds(0.15f);
+    EXPECT_EQ(landingsAtEnd, 100);
+    EXPECT_EQ(onScreen, 0);
+    for (const auto icon : feedback->GetComponentsInChildren<UiCollectObject>(Inactive::Include))
+        EXPECT_THAT(PointOf(icon->GetComponent<UIImage>()), IsNear(Vec2(0.5f, 0.75f) * feedback->Size(), 0.5f));
+
+    const std::size_t idleParts = activeParts();
+    feedback->Collect().PlayToWorld(3, RectTransform::Of(*feedback), {0, 0, 5}, options);
+    RunSeconds(1.2f);
+    EXPECT_EQ(activeParts(), idleParts);
 }

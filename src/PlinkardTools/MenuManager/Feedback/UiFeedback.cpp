@@ -2,6 +2,7 @@
 
 #include "Engine/Core/System/Screen.h"
 #include "Engine/Engine.h"
+#include "PlinkardTools/MenuManager/Feedback/UiCollectData.h"
 #include "PlinkardTools/MenuManager/ScreenSpaceCamera.h"
 #include "PlinkardTools/MenuManager/Utils/UiPool.h"
 
@@ -17,6 +18,10 @@ void UiFeedback::Describe(TypeBuilder<UiFeedback>& type)
     type.Requires<UiPool>();
     type.Field("_defaultImageFeedback", &UiFeedback::_defaultImageFeedback);
     type.Field("_defaultTextFeedback", &UiFeedback::_defaultTextFeedback);
+    type.Field("_defautCollectData", &UiFeedback::_defautCollectData);
+    type.Field("_pointPlaceholder", &UiFeedback::_pointPlaceholder);
+    type.Field("_tutorialHandPrefab", &UiFeedback::_tutorialHandPrefab);
+    type.Field("_handTargetRect", &UiFeedback::_handTargetRect);
 }
 
 void UiFeedback::OnCreate()
@@ -25,6 +30,10 @@ void UiFeedback::OnCreate()
         Destroy(_instance->GetSceneObject());
     _instance = this;
     _pool = GetComponent<UiPool>();
+    for (const Ref<RectTransform> marker : {_pointPlaceholder, _handTargetRect}) {
+        if (marker)
+            marker->SetAnchors(Vec2(0), Vec2(0));
+    }
 }
 
 void UiFeedback::Initialize(Ref<ScreenSpaceCamera> screenSpaceCamera)

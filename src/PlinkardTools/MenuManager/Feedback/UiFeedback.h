@@ -12,6 +12,9 @@ class UiPool;
 
 namespace PlinkardTools::Menus::Animations {
 
+class UiCollectData;
+class UiTutorialHand;
+
 /// The canvas that shows short-lived feedback over the game and its menus. Its object also has a `Canvas`, whose
 /// pivot is its bottom left corner, and a `UiPool`. A *canvas point* counts from that corner, in the canvas's units.
 ///
@@ -53,6 +56,10 @@ public:
                                       Ref<UiFeedbackData> feedbackData = {}, Action onEnd = {}) const;
     };
 
+    /// Each has a header of its own.
+    class CollectFeedback;
+    class TutorialHandFeedback;
+
     static void Describe(TypeBuilder<UiFeedback>& type);
 
     /// The newest one, which has destroyed any before it.
@@ -63,6 +70,8 @@ public:
 
     TextFeedback GetText() const { return {}; }
     SpriteFeedback GetSprite() const { return {}; }
+    CollectFeedback Collect() const;
+    TutorialHandFeedback TutorialHand() const;
 
     /// Takes every floating text and image off the screen. Their callers' `onEnd` still come when they were due.
     void ClearObjects();
@@ -99,6 +108,17 @@ private:
 
     Ref<UiFeedbackData> _defaultImageFeedback;
     Ref<UiFeedbackData> _defaultTextFeedback;
+    Ref<UiCollectData> _defautCollectData;
+    /// An inactive child, copied for each end of a collect flight.
+    Ref<RectTransform> _pointPlaceholder;
+    Ref<SceneObject> _tutorialHandPrefab;
+    /// The child that the hand follows.
+    Ref<RectTransform> _handTargetRect;
+
+    Ref<UiTutorialHand> _hand;
+    /// The hand has been reported as a feedback item.
+    bool _handIsShowing = false;
+    RoutineHandle _follower;
     Ref<Utils::UiPool> _pool;
     Ref<Camera> _mainCamera;
     std::vector<Ref<SceneObject>> _movingObjects;
