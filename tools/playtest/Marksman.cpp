@@ -45,7 +45,8 @@ bool IsShortRanged(const WeaponData& data)
 /// He keeps his distance, and only a straight shot stops his rock.
 bool IsBossAbout()
 {
-    return std::ranges::any_of(Pawn::Instances(), [](Ref<Pawn> pawn) { return pawn.As<BruteBoss>() && !pawn->IsDead(); });
+    return std::ranges::any_of(Pawn::Instances(),
+                               [](Ref<Pawn> pawn) { return pawn.As<BruteBoss>() && !pawn->IsDead(); });
 }
 
 } // namespace

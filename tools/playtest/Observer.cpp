@@ -8,8 +8,8 @@
 #include "_Game/Actors/Player/PlayerEffectReceiver.h"
 #include "_Game/Levels/Flow/Level.h"
 #include "_Game/Levels/Waves/MobMaster.h"
-#include "_Game/Weapons/Runtime/WeaponHandler.h"
 #include "_Game/Weapons/Data/WeaponData.h"
+#include "_Game/Weapons/Runtime/WeaponHandler.h"
 
 using PlinkardTools::Menus::Menu;
 using PlinkardTools::Menus::MenuManager;
@@ -77,9 +77,9 @@ void Observer::OnLevelEnded(Level& level, LevelData&, bool won)
     ++(won ? _score.levelsWon : _score.defeats);
 
     const Player& player = *Level::GetPlayer();
-    fmt::print(stderr, "level {} {}: {} arenas, {:.0f} s, {} kills, rank {}, {:.0f} damage taken, holding {}\n", Level::Index() + 1,
-               won ? "won" : "lost", level.MilestonesCompleted(), _runTime, Level::KillCount(), player.Rank().Rank(),
-               player.TotalHealthLost(), player.GetWeaponHandler().Data()->Name());
+    fmt::print(stderr, "level {} {}: {} arenas, {:.0f} s, {} kills, rank {}, {:.0f} damage taken, holding {}\n",
+               Level::Index() + 1, won ? "won" : "lost", level.MilestonesCompleted(), _runTime, Level::KillCount(),
+               player.Rank().Rank(), player.TotalHealthLost(), player.GetWeaponHandler().Data()->Name());
 }
 
 void Observer::Hash(std::uint32_t value)

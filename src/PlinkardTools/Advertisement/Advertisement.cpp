@@ -39,8 +39,10 @@ void Advertisement::Describe(TypeBuilder<Advertisement>& type)
     type.Field("_checkAdsAvailabilityEvery", &Advertisement::_checkAdsAvailabilityEvery);
     type.Field("_debugEnableLog", &Advertisement::_debugEnableLog);
     type.Field("_debugNoAds", &Advertisement::_debugNoAds);
-    type.StaticField("_interEvery", &_interEvery).With(RemoteConfigAttribute{"InterEvery", "Minimal time before interstitial"});
-    type.StaticField("_firstInterEver", &_firstInterEver).With(RemoteConfigAttribute{"FirstInter", "First interstitial delay"});
+    type.StaticField("_interEvery", &_interEvery)
+        .With(RemoteConfigAttribute{"InterEvery", "Minimal time before interstitial"});
+    type.StaticField("_firstInterEver", &_firstInterEver)
+        .With(RemoteConfigAttribute{"FirstInter", "First interstitial delay"});
     type.Method("OnRemoteConfigsFetched", &OnRemoteConfigsFetched).With(OnRemoteConfigsUpdatedAttribute{});
     type.Method("ShowAdsIntegration", &Advertisement::ShowAdsIntegration).With(Debugger::Command());
 }
@@ -147,7 +149,8 @@ void Advertisement::ShowRewardedVideo(const std::string& placement, Callback cal
     AdsManagerDebug("[Rewarded] Show -> PLACEMENT " + placement);
     Sdk().ShowRewardedVideo(placement, [self = Ref(this), placement, callback](bool success) {
         if (self)
-            self->AdsManagerDebug(fmt::format("[Rewarded] {} -> PLACEMENT {}", success ? "Completed" : "Cancelled", placement));
+            self->AdsManagerDebug(
+                fmt::format("[Rewarded] {} -> PLACEMENT {}", success ? "Completed" : "Cancelled", placement));
         LastAdsWatchedAt = LastRewardedWatchedAt = AdsTime();
         Answer(callback, success);
     });

@@ -23,7 +23,8 @@ struct Adverts : testing::Test {
     static Ref<T> SpawnUi(std::string_view templatePath)
     {
         const auto canvas = Spawn(fmt::format(R"({{"components": {{"RectTransform": {{}}, "Canvas": {{}},
-            "GraphicRaycaster": {{}}, "EventSystem": {{}}}}, "children": [{{"template": "{}", "name": "It"}}]}})", templatePath));
+            "GraphicRaycaster": {{}}, "EventSystem": {{}}}}, "children": [{{"template": "{}", "name": "It"}}]}})",
+                                              templatePath));
         RunFrames();
         return canvas->GetComponentInChildren<T>(Inactive::Include);
     }
@@ -81,7 +82,7 @@ TEST_F(Adverts, TheSafeAreaMakesRoomForTheBanner)
 
 TEST_F(Adverts, ABuildForRecordingShowsNoneAndGrantsRewards)
 {
-    WriteContent("Build.asset.json", R"({"type": "BuildSetting", "BuildType": "UA"})");
+    WriteContent("Build.asset.json", R"({"type": "BuildSetting", "buildType": "UA"})");
     Resources::Require<PlinkardTools::Core::BuildHelpers::BuildSetting>("Build")->Initialize();
     TestAdverts& network = TestAdverts::Install();
     network.Initialize();

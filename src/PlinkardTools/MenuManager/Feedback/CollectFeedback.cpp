@@ -14,7 +14,8 @@ class CollectFeedback::End {
 public:
     explicit End(Place place)
         : _place(std::move(place)), _pool(Instance()->_pool),
-          _placeholder(_pool->Create(Instance()->_pointPlaceholder->GetSceneObject(), Instance()->GetTransform())->GetComponent<RectTransform>())
+          _placeholder(_pool->Create(Instance()->_pointPlaceholder->GetSceneObject(), Instance()->GetTransform())
+                           ->GetComponent<RectTransform>())
     {
         Update();
     }
@@ -51,27 +52,32 @@ void CollectFeedback::Play(Quantity quantity, RectTransform& fromUi, RectTransfo
     Start(quantity, OfElement(fromUi), OfElement(toUi), options);
 }
 
-void CollectFeedback::PlayFromWorld(Quantity quantity, Vec3 fromWorldPosition, RectTransform& toUi, CollectOptions options) const
+void CollectFeedback::PlayFromWorld(Quantity quantity, Vec3 fromWorldPosition, RectTransform& toUi,
+                                    CollectOptions options) const
 {
     Start(quantity, OfPoint(fromWorldPosition, options.fromCamera), OfElement(toUi), options);
 }
 
-void CollectFeedback::PlayToWorld(Quantity quantity, RectTransform& fromUi, Vec3 toWorldPosition, CollectOptions options) const
+void CollectFeedback::PlayToWorld(Quantity quantity, RectTransform& fromUi, Vec3 toWorldPosition,
+                                  CollectOptions options) const
 {
     Start(quantity, OfElement(fromUi), OfPoint(toWorldPosition, options.fromCamera), options);
 }
 
-void CollectFeedback::PlayFromTransform(Quantity quantity, Transform& fromTransform, RectTransform& toUi, CollectOptions options) const
+void CollectFeedback::PlayFromTransform(Quantity quantity, Transform& fromTransform, RectTransform& toUi,
+                                        CollectOptions options) const
 {
     Start(quantity, OfObject(fromTransform, options.fromCamera), OfElement(toUi), options);
 }
 
-void CollectFeedback::PlayToTransform(Quantity quantity, RectTransform& fromUi, Transform& toTransform, CollectOptions options) const
+void CollectFeedback::PlayToTransform(Quantity quantity, RectTransform& fromUi, Transform& toTransform,
+                                      CollectOptions options) const
 {
     Start(quantity, OfElement(fromUi), OfObject(toTransform, options.fromCamera), options);
 }
 
-void CollectFeedback::PlayBetweenTransforms(Quantity quantity, Transform& fromTransform, Transform& toTransform, CollectOptions options) const
+void CollectFeedback::PlayBetweenTransforms(Quantity quantity, Transform& fromTransform, Transform& toTransform,
+                                            CollectOptions options) const
 {
     Start(quantity, OfObject(fromTransform, options.fromCamera), OfObject(toTransform, options.fromCamera), options);
 }
@@ -89,7 +95,9 @@ bool CollectFeedback::WasPrewarmed(const UiCollectData& collectData) const
 
 CollectFeedback::Place CollectFeedback::OfElement(Ref<RectTransform> element)
 {
-    return [element] { return element ? std::optional(Instance()->GetPositionFromRectTransform(*element)) : std::nullopt; };
+    return [element] {
+        return element ? std::optional(Instance()->GetPositionFromRectTransform(*element)) : std::nullopt;
+    };
 }
 
 CollectFeedback::Place CollectFeedback::OfPoint(Vec3 worldPosition, Ref<Camera> camera)
@@ -132,7 +140,8 @@ Routine CollectFeedback::Fly(int count, Place from, Place to, CollectOptions opt
         for (float elapsed = 0; timeLeft > 0 && start.Placeholder(); elapsed += Time::UnscaledDelta()) {
             start.Update();
             end.Update();
-            const int due = interval > 0 ? Math::FloorToInt(std::min(elapsed / interval + 1, static_cast<float>(count))) : std::min(released + 1, count);
+            const int due = interval > 0 ? Math::FloorToInt(std::min(elapsed / interval + 1, static_cast<float>(count)))
+                                         : std::min(released + 1, count);
             for (; released < due; ++released)
                 SpawnIcon(start, end, options);
             co_await NextFrame{};

@@ -29,11 +29,15 @@ public:
     using Quantity = std::variant<int, float>;
 
     void Play(Quantity quantity, RectTransform& fromUi, RectTransform& toUi, CollectOptions options = {}) const;
-    void PlayFromWorld(Quantity quantity, Vec3 fromWorldPosition, RectTransform& toUi, CollectOptions options = {}) const;
+    void PlayFromWorld(Quantity quantity, Vec3 fromWorldPosition, RectTransform& toUi,
+                       CollectOptions options = {}) const;
     void PlayToWorld(Quantity quantity, RectTransform& fromUi, Vec3 toWorldPosition, CollectOptions options = {}) const;
-    void PlayFromTransform(Quantity quantity, Transform& fromTransform, RectTransform& toUi, CollectOptions options = {}) const;
-    void PlayToTransform(Quantity quantity, RectTransform& fromUi, Transform& toTransform, CollectOptions options = {}) const;
-    void PlayBetweenTransforms(Quantity quantity, Transform& fromTransform, Transform& toTransform, CollectOptions options = {}) const;
+    void PlayFromTransform(Quantity quantity, Transform& fromTransform, RectTransform& toUi,
+                           CollectOptions options = {}) const;
+    void PlayToTransform(Quantity quantity, RectTransform& fromUi, Transform& toTransform,
+                         CollectOptions options = {}) const;
+    void PlayBetweenTransforms(Quantity quantity, Transform& fromTransform, Transform& toTransform,
+                               CollectOptions options = {}) const;
 
     /// Makes the data's icons ahead of the first flight.
     void Prewarm(const UiCollectData& collectData) const;

@@ -106,12 +106,14 @@ void TutorialHandFeedback::MoveTo(const RectTransform& rectTransform, float inTi
 
 void TutorialHandFeedback::Follow(Transform& follow, float speed, Ref<Camera> worldCamera) const
 {
-    Chase(follow, [followed = Ref(follow), worldCamera] { return PointOf(followed->Position(), worldCamera); }, speed);
+    Chase(
+        follow, [followed = Ref(follow), worldCamera] { return PointOf(followed->Position(), worldCamera); }, speed);
 }
 
 void TutorialHandFeedback::Follow(RectTransform& follow, float speed) const
 {
-    Chase(follow, [followed = Ref(follow)] { return Instance()->GetPositionFromRectTransform(*followed); }, speed);
+    Chase(
+        follow, [followed = Ref(follow)] { return Instance()->GetPositionFromRectTransform(*followed); }, speed);
 }
 
 void TutorialHandFeedback::StopFollow() const
@@ -128,7 +130,8 @@ void TutorialHandFeedback::Chase(Ref<Transform> followed, std::function<Vec2()> 
     Hand().Follow(service._handTargetRect, speed);
 }
 
-Routine TutorialHandFeedback::MoveHandTarget(Ref<RectTransform> target, Ref<Transform> followed, std::function<Vec2()> place)
+Routine TutorialHandFeedback::MoveHandTarget(Ref<RectTransform> target, Ref<Transform> followed,
+                                             std::function<Vec2()> place)
 {
     while (target && followed) {
         target->SetAnchoredPosition(place());

@@ -226,7 +226,8 @@ Routine UiTutorialHand::Following(Ref<RectTransform> follow, float speed)
         // The spring is never stretched further than it could close at the top speed.
         const Vec3 here(GetRect().AnchoredPosition(), 0);
         const Vec3 goal = MoveTowards(here, {follow->AnchoredPosition(), 0}, speed * DEFAULT_SMOOTH_TIME);
-        GetRect().SetAnchoredPosition(Math::SmoothDamp(here, goal, velocity, DEFAULT_SMOOTH_TIME, Time::UnscaledDelta()));
+        GetRect().SetAnchoredPosition(
+            Math::SmoothDamp(here, goal, velocity, DEFAULT_SMOOTH_TIME, Time::UnscaledDelta()));
         co_await NextFrame{};
     }
 }
