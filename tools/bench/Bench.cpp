@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/TemporaryFolder.h"
 #include "Engine/Scene/Content/ContentFolders.h"
 #include "Engine/Scene/FrameLoop.h"
 
@@ -38,6 +40,8 @@ void* operator new(std::size_t size)
 
 BenchScene::~BenchScene()
 {
+    if (_ending == Ending::Keep)
+        return;
     for (const Ref<Transform>& root : Scenes::Active().Roots())
         Destroy(root->GetSceneObject());
     FrameLoop::Step(BenchFrameTime);
@@ -53,11 +57,18 @@ std::int64_t BenchScene::Measure(const Action& eachFrame)
     for (int i = 0; i < WarmUpFrames; ++i)
         frame();
 
+    std::vector<std::int64_t> perFrame;
+    perFrame.reserve(_state.max_iterations);
     const std::int64_t allocationsBefore = allocationCount;
-    for ([[maybe_unused]] auto iteration : _state)
+    for ([[maybe_unused]] auto iteration : _state) {
+        const std::int64_t before = allocationCount;
         frame();
+        perFrame.push_back(allocationCount - before);
+    }
     const auto allocations = static_cast<double>(allocationCount - allocationsBefore);
     _state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    std::ranges::sort(perFrame);
+    _state.counters["median allocations"] = static_cast<double>(perFrame[perFrame.size() / 2]);
     return WarmUpFrames + _state.iterations();
 }
 
@@ -72,10 +83,13 @@ void BenchScene::Require(bool condition, const char* failure)
 int main(int argc, char** argv)
 {
     benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
+    RegisterHordeCases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
+    const TemporaryFolder saves;
+    Application::SetPersistentDataPath(saves.Path());
     AddGameContentFolders();
     Log::Received.Add(+[](const LogEntry& entry) { hasFailed |= entry.IsFailure(); });
     FrameLoop::Start();

@@ -1,6 +1,7 @@
 // Plays the real game, from its real content, through touches alone. See docs/playtest.md.
 
 #include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/TemporaryFolder.h"
 #include "Players.h"
 #include "Session.h"
 
@@ -21,27 +22,6 @@ struct Arguments {
     std::optional<int> frames;
     std::pair<int, int> size{540, 1170};
     Session::Options session;
-};
-
-/// A data folder for one run.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "playtest-XXXXXX")
-    {
-        if (!mkdtemp(_path.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
 };
 
 void Declare(CLI::App& app, Arguments& arguments)
@@ -96,7 +76,7 @@ bool Run(Arguments arguments)
 {
     std::optional<TemporaryFolder> temporary;
     if (arguments.dataFolder.empty())
-        arguments.dataFolder = temporary.emplace().Path();
+        arguments.dataFolder = temporary.emplace().Path().string();
     Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
     arguments.session.size = {arguments.size.first, arguments.size.second};
 
