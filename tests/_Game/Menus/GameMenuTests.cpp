@@ -2,6 +2,7 @@
 
 #include "Engine/Core/System/Screen.h"
 #include "Engine/UI/Text/Text.h"
+#include "Engine/UI/UIImage.h"
 #include "PlinkardTools/AudioManager/AudioManager.h"
 #include "PlinkardTools/Vault/Vault.h"
 #include "_Game/Actors/Player/Player.h"
@@ -88,6 +89,24 @@ TEST_F(GameMenus, TheHudFollowsTheWeaponInHandAndItsCardsSwitchAndReload)
 
     Give("Effects/Weapons/Pistol2");
     EXPECT_EQ(loadout.GetComponentsInChildren<WeaponView>().size(), 2u) << "a new tier takes the old one's place";
+}
+
+TEST_F(GameMenus, ACardMarksItsWeaponsElementAndKeepsItAtTheNextTier)
+{
+    BootIntoLevel({{"Heavy"}});
+    WaitForMobs();
+    const Ref<Sprite> fire = Resources::Require<EffectData>("Effects/Elements/Fire1")->Icon();
+    const auto cardsMarked = [&] {
+        return std::ranges::count_if(PlayerMenu::Instance()->GetLoadoutView()->GetComponentsInChildren<UIImage>(),
+                                     [&](Ref<UIImage> mark) { return mark->IsEnabled() && mark->GetSprite() == fire; });
+    };
+
+    Give("Effects/Weapons/Shotgun1");
+    EXPECT_EQ(cardsMarked(), 0);
+    Give("Effects/Enchants/PistolFire");
+    EXPECT_EQ(cardsMarked(), 1);
+    Give("Effects/Weapons/Pistol2");
+    EXPECT_EQ(cardsMarked(), 1);
 }
 
 TEST_F(GameMenus, TheComboShowsWhileItLastsAndNotInTheNextRun)
