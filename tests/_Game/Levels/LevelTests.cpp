@@ -12,6 +12,7 @@
 #include "_Game/Levels/Waves/ArenaData.h"
 #include "_Game/Menus/EffectChoiceMenu.h"
 #include "_Game/Menus/PauseMenu.h"
+#include "_Game/Weapons/Effects/EffectData.h"
 #include "_Game/Weapons/Runtime/WeaponHandler.h"
 
 using namespace Menus;
@@ -45,7 +46,7 @@ TEST_F(LevelRun, ADefeatOutsideAnArenaEndsTheRunOnceAndGoesNoFurther)
     level.DebugLoose();
     RunSeconds(10);
     EXPECT_FALSE(level.Arenas()[0]->Inside()) << "the dead do not walk on";
-    EXPECT_EQ(Sent("gameplay_level_end"), 1);
+    EXPECT_THAT(EventNames(), testing::ElementsAre("gameplay_level_start", "fail:0001", "gameplay_level_end"));
 
     level.Replay();
     FightUntil([&] { return level.MilestonesCompleted() == 1; });
@@ -102,6 +103,7 @@ TEST_F(LevelRun, TwoNewKindsInOneWaveAreBothIntroducedAndBothReleased)
     const std::vector<Ref<Mob>> mobs = MobMaster::Instance()->Mobs();
     RunSeconds(6);
     EXPECT_TRUE(Level::Paused()) << "the second introduction follows the first";
+    EXPECT_EQ(std::ranges::count(mobs, Mob::State::MOVING, &Mob::CurrentState), 0) << "and the first mob waits for it";
     RunUntil([] { return !Level::Paused(); });
     RunUntil([&] { return std::ranges::count(mobs, Mob::State::MOVING, &Mob::CurrentState) == 2; }, 20);
 }
@@ -113,13 +115,21 @@ TEST_F(LevelRun, AnOfferGrantsOnePickAndAnOfferThatThePickRaisesStaysOpen)
     Player& player = *Level::GetPlayer();
     EffectChoiceMenu& menu = *EffectChoiceMenu::Instance();
 
+    std::vector<std::string> names;
     Owner listener;
-    player.GetEffectReceiver().Chosen.Add(&listener, [&] {
-        player.GetEffectReceiver().Chosen.RemoveAll(&listener);
+    player.GetEffectReceiver().Proposed.Add(&listener, [&](const std::vector<Ref<EffectData>>& offer) {
+        for (const Ref<EffectData> effect : offer)
+            names.push_back(effect->DisplayName());
+    });
+    player.GetEffectReceiver().Added.Add(&listener, [&] {
+        player.GetEffectReceiver().Added.RemoveAll(&listener);
         player.Rank().RankUp();
     });
     player.Rank().RankUp();
     PickUpgrade();
+    const std::string firstOffer = fmt::format("{{{},{},{}}}", names.at(0), names.at(1), names.at(2));
+    EXPECT_THAT(events.back().fields, testing::IsSupersetOf({AnalyticsField{"upgrade_choices", firstOffer},
+                                                             AnalyticsField{"upgrade_picked", names[0]}}));
     EXPECT_TRUE(menu.IsShownOrAlmost());
     EXPECT_TRUE(Level::Paused());
 
@@ -127,6 +137,28 @@ TEST_F(LevelRun, AnOfferGrantsOnePickAndAnOfferThatThePickRaisesStaysOpen)
     DoubleTap(menu.GetComponentInChildren<EffectView>()->GetSceneObject());
     EXPECT_EQ(Sent("gameplay_level_upgrade"), 2);
     EXPECT_FALSE(menu.IsShownOrAlmost());
+    EXPECT_FALSE(Level::Paused());
+}
+
+TEST_F(LevelRun, EveryRankGetsItsOwnPickAndNoneBreaksAPause)
+{
+    BootIntoLevel({{"Walker"}});
+    WaitForMobs();
+    const EffectChoiceMenu& menu = *EffectChoiceMenu::Instance();
+
+    // As when a poison runs its course behind the pause menu.
+    PauseMenu::Instance()->Show();
+    Level::GetPlayer()->Rank().RankUp();
+    EXPECT_FALSE(menu.IsShownOrAlmost());
+    Tap(ButtonOf(*PauseMenu::Instance(), "Resume"));
+    Level::GetPlayer()->Rank().RankUp();
+
+    for (int pick = 0; pick < 2; ++pick) {
+        ASSERT_TRUE(menu.IsShownOrAlmost());
+        EXPECT_TRUE(Level::Paused());
+        PickUpgrade();
+    }
+    EXPECT_EQ(Sent("gameplay_level_upgrade"), 2);
     EXPECT_FALSE(Level::Paused());
 }
 

@@ -137,7 +137,7 @@ void Mob::ResumeChangeState()
     _canChangeState = true;
     if (IsDead() && !_isAgonizing)
         ChangeState(State::DYING);
-    else
+    else if (!_isPaused)
         DecideNextAction();
 }
 

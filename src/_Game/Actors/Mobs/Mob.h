@@ -32,7 +32,7 @@ public:
     /// Ignored between `PauseChangeState` and `ResumeChangeState`.
     void ChangeState(State newState);
     void PauseChangeState() { _canChangeState = false; }
-    /// A mob that was killed meanwhile starts dying now.
+    /// A mob that was killed meanwhile starts dying now. A paused one decides nothing until it is resumed.
     void ResumeChangeState();
 
     void Pause();

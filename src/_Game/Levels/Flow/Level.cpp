@@ -124,7 +124,7 @@ void Level::Initialize(Ref<LevelData> levelData, int index, int world)
     RankMaster::Ranked.Add(this, &Level::OnRanked);
     _introductions.emplace(_playerCamera);
     _introductions->CameraReturned.Add(this, &Level::OnCameraReturned);
-    _introductions->Finished.Add(this, &Level::ResumeUnlessHeld);
+    _introductions->Finished.Add(this, &Level::Resume);
 
     if (_cinematic && !Progress().TutorialCompleted) {
         _cinematic->Ended.Add(this, &Level::OnCinematicEnded);
@@ -288,19 +288,17 @@ void Level::Pause()
 
 void Level::Resume()
 {
+    if (TryOfferUpgrades())
+        return;
+
     _paused = false;
     _mobMaster->Resume();
+    // A boomer that goes off as it wakes may have earned the player a rank.
+    if (_paused)
+        return;
     if (_player)
         _player->Resume();
     _onResume.Invoke();
-}
-
-/// Bullets fly on during a pause, so an offer can open in the middle of an introduction. The later of the two to
-/// end is the one that resumes.
-void Level::ResumeUnlessHeld()
-{
-    if (!_isOfferOpen && !_introductions->IsRunning())
-        Resume();
 }
 
 void Level::SetRate(float rate)
@@ -332,23 +330,34 @@ void Level::OnPlayerRanked()
     if (!_onGoing)
         return;
 
+    ++_offersOwed;
+    if (!_paused)
+        TryOfferUpgrades();
+}
+
+bool Level::TryOfferUpgrades()
+{
+    if (_offersOwed == 0)
+        return false;
+
     PlayerEffectReceiver& receiver = _player->GetEffectReceiver();
     const auto offers = EffectLibrary::GetRandomEffects(_effectDatas, UpgradesPerOffer, receiver);
-    if (offers.empty())
-        return;
+    if (offers.empty()) {
+        _offersOwed = 0;
+        return false;
+    }
 
+    --_offersOwed;
     Pause();
-    _isOfferOpen = true;
     const int offer = ++_lastOffer;
     EffectChoiceMenu::Instance()->Propose(receiver, offers, Bind(this, [this, offer] { OnPlayerChosen(offer); }));
+    return true;
 }
 
 void Level::OnPlayerChosen(int offer)
 {
-    if (offer != _lastOffer)
-        return;
-    _isOfferOpen = false;
-    ResumeUnlessHeld();
+    if (offer == _lastOffer)
+        Resume();
 }
 
 void Level::OnRanked(int before, int after)
@@ -408,7 +417,8 @@ void Level::OnPlayerDied()
         return;
 
     _reward->Level(false, _milestonesCompleted, _index, _world);
-    if (const Ref<Arena> arena = _currentMilestone.As<Arena>()) {
+    // On the way to an arena, its step has not begun.
+    if (const Ref<Arena> arena = _currentMilestone.As<Arena>(); arena && arena->Inside()) {
         StepEnded.Raise(*arena, _currentIndex, false);
         AnyStepEnded.Raise(*this, *arena, _currentIndex, false);
     }
@@ -428,7 +438,7 @@ void Level::StopRun()
         _player->GetPathwayFollow().Stop();
 
     _introductions->Cancel();
-    _isOfferOpen = false;
+    _offersOwed = 0;
     EffectChoiceMenu::HideIfExists();
     Menus::PauseMenu::HideIfExists();
     if (_paused)

@@ -66,6 +66,7 @@ public:
     void Enter(Ref<Milestone> milestone);
     /// Holds the waves, the mobs and the player; the engine's time runs on. One `Resume` ends any number of pauses.
     void Pause();
+    /// If a rank was gained meanwhile, its offer comes first.
     void Resume();
     /// How fast mobs and effects run.
     void SetRate(float rate);
@@ -112,11 +113,12 @@ private:
     void OnWeaponReloaded(Ref<Weapon> weapon, bool began);
     void OnPlayerWeaponEquipped();
     void OnPlayerRanked();
+    /// Makes one of the offers that are owed, and pauses for it.
+    bool TryOfferUpgrades();
     void OnPlayerChosen(int offer);
     void OnRanked(int before, int after);
     void OnSpawned(Mob& mob);
     void OnCameraReturned();
-    void ResumeUnlessHeld();
     void OnKilled(Mob& mob);
     void AddExperience(float amount, Vec3 position);
 
@@ -157,9 +159,10 @@ private:
     int _milestonesCompleted = 0;
     RoutineHandle _waitForPauseAndContinue;
     std::optional<MobIntroductions> _introductions;
-    /// Offers are numbered, since a pick can raise the next one before it is reported itself.
+    /// Bullets fly and poisons work during a pause, and one blast can be worth two ranks. Each waits its turn.
+    int _offersOwed = 0;
+    /// Offers are numbered, since the menu also reports a pick to those that a defeat cut short.
     int _lastOffer = 0;
-    bool _isOfferOpen = false;
     bool _paused = false;
     bool _onGoing = false;
 };
