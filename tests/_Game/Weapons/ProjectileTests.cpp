@@ -73,6 +73,9 @@ TEST_F(Explosions, AShotBarrelSetsOffTheNextAndBothStandArmedForTheNextRun)
     int blasts = 0;
     bystander->Damaged.Add(bystander.Get(), [&] { ++blasts; });
 
+    // A bullet that shoves must not leave a barrel elsewhere for the next run.
+    Give("Effects/Enchants/PistolKnockback");
+
     for (int run = 1; run <= 2; ++run) {
         FireAt({0, 6});
         RunSeconds(1);
@@ -80,6 +83,8 @@ TEST_F(Explosions, AShotBarrelSetsOffTheNextAndBothStandArmedForTheNextRun)
         for (const Ref<Prop> barrel : barrels) {
             EXPECT_FALSE(barrel->GetComponentInChildren<Pawn>());
             barrel->Reset();
+            EXPECT_THAT(barrel->GetComponentInChildren<Pawn>()->WorldPosition(),
+                        IsNear(barrel->GetTransform().Position()));
         }
     }
 }

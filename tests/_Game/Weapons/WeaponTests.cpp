@@ -223,6 +223,15 @@ TEST_F(Weapons, TheGuideShowsWhereAChargeWillLandAndDimsUntilTheReloadEnds)
     EXPECT_EQ(spot->GetColor().a, bright);
 }
 
+TEST_F(Weapons, OneThatIsPickedBetweenArenasShowsNoGuideUntilTheNext)
+{
+    player->Active.Deactivate();
+    Give("Effects/Weapons/Shotgun1");
+    EXPECT_FALSE(player->GetComponentInChildren<WeaponAim>());
+    player->Active.Activate();
+    EXPECT_TRUE(player->GetComponentInChildren<WeaponAim>());
+}
+
 // The sector's opening is drawn into the guide's template, so nothing else keeps the two alike.
 TEST_F(Weapons, TheGuidesSectorCoversWhatEachBladeCuts)
 {

@@ -15,6 +15,7 @@ void ExplosiveBarrel::Describe(TypeBuilder<ExplosiveBarrel>& type)
 
 void ExplosiveBarrel::OnCreate()
 {
+    _place = _pawn->GetTransform().LocalPosition();
     _pawn->Initialize();
     Arm();
     _pawn->Died.Add(this, &ExplosiveBarrel::OnDied);
@@ -22,6 +23,7 @@ void ExplosiveBarrel::OnCreate()
 
 void ExplosiveBarrel::Reset()
 {
+    _pawn->GetTransform().SetLocalPosition(_place);
     _pawn->GetSceneObject().SetActive(true);
     _pawn->Revive();
     Arm();

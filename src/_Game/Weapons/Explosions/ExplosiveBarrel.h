@@ -22,4 +22,6 @@ private:
     Ref<Pawn> _pawn;
     /// An `ExplodeOnDeath`.
     Ref<EffectData> _effect;
+    /// Where the pawn stands until a bullet shoves it.
+    Vec3 _place;
 };

@@ -94,6 +94,9 @@ void WeaponHandler::Equip(Ref<WeaponData> data)
     StartRelaying(*weapon);
     if (_aim)
         _aim->Initialize(*weapon);
+    // An arena's last kill can earn a weapon, when there is nothing left to aim at.
+    if (!Active.Value())
+        HideAim();
     Equipped.Raise(*weapon, *data);
 }
 

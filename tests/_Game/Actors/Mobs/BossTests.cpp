@@ -1,5 +1,6 @@
 #include "_Game/Actors/Mobs/BruteBoss.h"
 #include "_Game/Actors/Player/Rotator.h"
+#include "_Game/Analytics/AnalyticMaster.h"
 #include "_Game/Levels/Waves/MobMaster.h"
 #include "_Game/Weapons/Projectiles/ProjectileMaster.h"
 #include "_Game/support/TestArena.h"
@@ -81,6 +82,15 @@ TEST_F(BossTest, HangsInTheAirThroughAPause)
     MobMaster::Instance()->Resume();
     RunUntil([this] { return boss->CurrentState() == State::ATTACKING; });
     EXPECT_NEAR(boss->WorldPosition().y, 0, 1e-3f);
+}
+
+TEST_F(BossTest, BurntToDeathInTheAirCountsAsAKill)
+{
+    WriteContent("Blaze.asset.json", R"({ "type": "DamageOverTimeEffect", "Intensity": 1e6, "DelayBetweenTick": 0 })");
+    RunUntilAirborne();
+    boss->GetEffectHandler().Add(*boss, Resources::Require<EffectData>("Blaze"));
+    RunSeconds(1);
+    EXPECT_EQ(AnalyticMaster::KillCount, 1);
 }
 
 TEST_F(BossTest, KilledInTheAirThrowsNothingAndComesBackAfresh)

@@ -29,10 +29,8 @@ private:
         if (target.IsDead() || ElapsedTime() < _lastTick + Data()._delayBetweenTick)
             return;
         _lastTick = ElapsedTime();
-        // A mob that is dying is not dead yet, and must not be counted again.
-        const bool wasStanding = target.CanTakeDamage();
         Damage({}, target, Data().Intensity(), false, Data().GetDamageType(), {}, true).Trigger();
-        if (wasStanding && target.ZeroHealth())
+        if (target.ZeroHealth())
             AnalyticMaster::RegisterKill("damageOverTime");
     }
 
