@@ -116,6 +116,20 @@ TEST_F(Waves, ClearingEndsATimedOneAndAMobThatItRecyclesLaterCountsOnce)
     EXPECT_EQ(director->KillCountTotal(), 1);
 }
 
+TEST_F(Waves, DeactivatingEndsATimedOneAndLeavesItsMobs)
+{
+    Begin(R"({ "Wave": "File" })");
+    RunSeconds(0.75f);
+    director->Deactivate();
+    RunSeconds(2);
+    EXPECT_EQ(director->Mobs().size(), 2u);
+}
+
+TEST_F(Waves, AnArenaWithNoneIsAContentError)
+{
+    EXPECT_THROW(Begin(""), ContentError);
+}
+
 TEST_F(Waves, UseEverySpawnerThatSuitsBeforeAnyTwice)
 {
     const auto at = [](int x, std::string_view fields = "") {

@@ -17,9 +17,9 @@ protected:
     }
 
     /// One shot up the screen, and all that comes of it.
-    void Fire()
+    void FireAhead()
     {
-        Wielder().GetWeapon()->Shoot({0, 1});
+        FireAt({0, 1});
         RunSeconds(1.5f);
     }
 
@@ -47,18 +47,18 @@ TEST_F(WeaponEffects, ABulletPassesItsStatusToTheFirstPawnOrWithPierceToAll)
     Pawn& near = Dummy({0, 3});
     Pawn& far = Dummy({0, 6});
     Load("Chill", Chill);
-    Fire();
+    FireAhead();
     EXPECT_TRUE(IsChilled(near));
     EXPECT_FALSE(IsChilled(far));
 
     Load("Pierce", R"("type": "PierceEffect")");
-    Fire();
+    FireAhead();
     EXPECT_TRUE(IsChilled(far));
 
     Carried("Pistol").GetEffectHandler().Clear();
     near.Initialize();
     far.Initialize();
-    Fire();
+    FireAhead();
     EXPECT_FALSE(IsChilled(near)) << "a pooled bullet keeps nothing of its last flight";
     EXPECT_TRUE(far.FullHealth());
 }
@@ -68,7 +68,7 @@ TEST_F(WeaponEffects, ABulletEffectLeavesOtherFamiliesAlone)
     Pawn& pawn = Dummy({0, 3});
     Load("Chill", Chill);
     Pick("Weapons/Crossbow1");
-    Fire();
+    FireAhead();
     EXPECT_FALSE(pawn.FullHealth());
     EXPECT_FALSE(IsChilled(pawn));
 }
@@ -79,7 +79,7 @@ TEST_F(WeaponEffects, APushShovesAMobAlongTheBulletsFlight)
     Afflict(mob, Define(R"("type": "HealthEffect", "DisplayName": "Tough", "Intensity": 100)"));
     Afflict(mob, Define(R"("type": "StunEffect")"));
     Load("Push", R"("type": "PushEffect", "Intensity": 2)");
-    Fire();
+    FireAhead();
     EXPECT_THAT(mob.PlanePosition(), IsNear(Vec2(0, 6), 0.05f));
 }
 
@@ -98,7 +98,7 @@ TEST_F(WeaponEffects, ARicochetStrikesTheNearestOthersOnceAndMayCarryTheBulletsE
                          transfer));
         AnalyticMaster::KillCount = 0;
         const float damage = PistolDamage();
-        Fire();
+        FireAhead();
         EXPECT_EQ(struck.MissingHealth(), damage);
         EXPECT_EQ(nearest.MissingHealth(), damage / 2);
         EXPECT_EQ(IsChilled(nearest), transfer);
@@ -122,7 +122,7 @@ TEST_F(WeaponEffects, EchoesFollowAShotOneByOneAtHalfItsDamageAndNeverMiss)
     Wielder().Damaged.Clear();
     const float damage = PistolDamage();
 
-    Wielder().GetWeapon()->Shoot({0, 1});
+    FireAt({0, 1});
     RunUntil([&] { return hits.size() == 2; });
     EXPECT_EQ(hits.size(), 2);
     RunSeconds(1);
@@ -131,7 +131,7 @@ TEST_F(WeaponEffects, EchoesFollowAShotOneByOneAtHalfItsDamageAndNeverMiss)
 
     int misses = 0;
     Wielder().Missed.Add(&pawn, [&] { ++misses; });
-    Wielder().GetWeapon()->Shoot({1, 0});
+    FireAt({1, 0});
     RunSeconds(2);
     EXPECT_EQ(misses, 1);
 }
