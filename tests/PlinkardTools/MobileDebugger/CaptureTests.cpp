@@ -40,8 +40,11 @@ TEST_F(MobileInputs, ASwipeIsLongAndQuickEnough)
         int frames;
         std::string heard;
     };
-    const Case cases[] = {{{600, 0}, 50, "tap RIGHT up "}, {{600, 0}, 90, "tap up "}, {{400, 0}, 6, "tap up "},
-                          {{0, -500}, 6, "tap DOWN up "},  {{0, 0}, 1, "tap up "}};
+    const Case cases[] = {{{600, 0}, 50, "tap RIGHT up "},
+                          {{600, 0}, 90, "tap up "},
+                          {{400, 0}, 6, "tap up "},
+                          {{0, -500}, 6, "tap DOWN up "},
+                          {{0, 0}, 1, "tap up "}};
     for (const Case& each : cases) {
         Swipe(Start, Start + each.way, each.frames);
         EXPECT_EQ(std::exchange(heard, {}), each.heard) << each.frames << " frames";
