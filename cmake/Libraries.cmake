@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(CURL 7.87 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(glm REQUIRED)
