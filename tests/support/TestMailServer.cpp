@@ -46,7 +46,7 @@ TestMailServer::TestMailServer(Manner manner)
         throw std::system_error(errno, std::generic_category());
     _line = ends[0];
 
-    std::string program = std::string(BuildInfo::SourceFolder) + "/tests/support/mail-server";
+    std::string program = std::filesystem::path(BuildInfo::SourceFolder) / "tests/support/mail-server";
     std::string folder = _folder.Path();
     std::string mannerName = EnumName(manner);
     char* const arguments[] = {program.data(),           folder.data(),     _account.user.data(),
