@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 fs::path FolderInVariable(const char* name)
 {
-    const char* value = std::getenv(name);
-    return value && fs::path(value).is_absolute() ? value : "";
+    const fs::path folder = Application::EnvironmentVariable(name);
+    return folder.is_absolute() ? folder : "";
 }
 
 fs::path DefaultDataPath()
@@ -54,6 +54,11 @@ std::string Application::Version()
     return BuildInfo::Version;
 }
 
+std::string Application::EngineVersion()
+{
+    return fmt::format("{} ({})", BuildInfo::Version, BuildInfo::Compiler);
+}
+
 Platform Application::GetPlatform()
 {
 #ifdef __ANDROID__
@@ -67,6 +72,12 @@ DeviceInfo& Application::GetDeviceInfo()
 {
     static DeviceInfo info = ProbeDevice();
     return info;
+}
+
+std::string Application::EnvironmentVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 fs::path Application::PersistentDataPath()

@@ -21,9 +21,16 @@ struct DeviceInfo {
 class Application {
 public:
     static std::string ProductName() { return "Hollowmere"; }
+    static std::string CompanyName() { return "Plinkard"; }
+    static std::string Identifier() { return "com.plinkard.hollowmere"; }
     static std::string Version();
+    /// The engine is released with the game, and differs only by what compiled it.
+    static std::string EngineVersion();
     static Platform GetPlatform();
     static DeviceInfo& GetDeviceInfo();
+
+    /// Empty when it is not set.
+    static std::string EnvironmentVariable(const char* name);
 
     /// Where saves and preferences live: `$XDG_DATA_HOME/hollowmere`, unless another folder has been set.
     static std::filesystem::path PersistentDataPath();

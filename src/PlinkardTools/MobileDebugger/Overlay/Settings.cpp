@@ -1,0 +1,31 @@
+#include "PlinkardTools/MobileDebugger/Overlay/Settings.h"
+
+#include "Engine/Core/System/Application.h"
+#include "PlinkardTools/MobileDebugger/Console/MailVariables.h"
+
+namespace PlinkardTools::MobileDebugger {
+
+REGISTER_TYPE(Settings);
+
+void Settings::Describe(TypeBuilder<Settings>& type)
+{
+    type.Field("LogReceiver", &Settings::LogReceiver);
+    type.Field("HideButton", &Settings::HideButton);
+    type.Field("HideFPS", &Settings::HideFPS);
+    type.Field("FreezeTime", &Settings::FreezeTime);
+    type.Field("FrontColor", &Settings::FrontColor);
+    type.Field("BackColor", &Settings::BackColor);
+    type.Field("DarkColor", &Settings::DarkColor);
+    type.Field("BasicFont", &Settings::BasicFont);
+    type.Field("Size", &Settings::Size);
+    type.Field("HeaderFontSize", &Settings::HeaderFontSize);
+    type.Field("ParagraphFontSize", &Settings::ParagraphFontSize);
+}
+
+void Settings::OnLoaded()
+{
+    if (LogReceiver.empty())
+        LogReceiver = Application::EnvironmentVariable(MailVariables::Receiver);
+}
+
+} // namespace PlinkardTools::MobileDebugger
