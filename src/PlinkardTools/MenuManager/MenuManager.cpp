@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "PlinkardTools/MenuManager/Authoring/MenuTags.h"
 #include "PlinkardTools/MenuManager/Transitions/Transition.h"
+#include "PlinkardTools/MenuManager/Utils/MasksUtility.h"
 
 #include <fmt/format.h>
 
@@ -249,34 +250,28 @@ const std::vector<std::string>& MenuManager::MenusTags() const
 
 MenuManager::MenuList MenuManager::MenusWithTag(const std::string& tag) const
 {
-    const int mask = MaskOf({tag});
-    if (mask == 0)
+    if (!IsKnownTag(tag)) {
         Log::Error("Unable to find {} tag!", tag);
-    return MenusInMask(mask);
+        return {};
+    }
+    return MenusWithTag(std::vector{tag});
 }
 
 MenuManager::MenuList MenuManager::MenusWithTag(const std::vector<std::string>& tags) const
 {
-    const int mask = MaskOf(tags);
-    if (mask == 0)
+    if (std::ranges::none_of(tags, [this](const std::string& tag) { return IsKnownTag(tag); })) {
         Log::Error("Unable to find {} tags!", fmt::join(tags, ", "));
-    return MenusInMask(mask);
-}
-
-int MenuManager::MaskOf(const std::vector<std::string>& tags) const
-{
-    int mask = 0;
-    for (const auto& [name, bit] : MenuTags::Bits(_menusTags)) {
-        if (std::ranges::count(tags, name) > 0)
-            mask |= bit;
+        return {};
     }
-    return mask;
+    return Where([&](const Menu& menu) { return HasAnyTag(menu, tags); });
 }
 
-MenuManager::MenuList MenuManager::MenusInMask(int mask) const
+bool MenuManager::HasAnyTag(const Menu& menu, const std::vector<std::string>& tags) const
 {
-    return Where(
-        [mask](const Menu& menu) { return (menu.Tags > 0 || menu.Tags == Menu::EveryTag) && (menu.Tags & mask) != 0; });
+    const auto isWanted = [&](int position) {
+        return position <= std::ssize(_menusTags) && std::ranges::count(tags, _menusTags[position - 1]) > 0;
+    };
+    return menu.Tags == Menu::EveryTag || std::ranges::any_of(MasksUtility::MaskIndexes(menu.Tags), isWanted);
 }
 
 void MenuManager::SetActiveInput(bool active)

@@ -159,8 +159,8 @@ private:
 
     Ref<Menu> Find(std::string_view id) const;
     MenuList Where(const std::function<bool(const Menu&)>& test) const;
-    int MaskOf(const std::vector<std::string>& tags) const;
-    MenuList MenusInMask(int mask) const;
+    bool IsKnownTag(const std::string& tag) const { return std::ranges::count(_menusTags, tag) > 0; }
+    bool HasAnyTag(const Menu& menu, const std::vector<std::string>& tags) const;
 
     Ref<Menu> CreateManagedMenu(std::string_view id);
     Ref<Menu> LoadNewMenu(std::string_view id);

@@ -51,7 +51,7 @@ Ref<AnimationService> AnimationService::Create()
 {
     const Ref<SceneObject> host = SceneObject::Create(std::string(INSTANCE_NAME));
     if (MenuManager::Exists())
-        host->GetTransform().SetParent(MenuManager::Instance()->GetTransform());
+        host->GetTransform().SetParent(MenuManager::Instance()->GetTransform(), Keep::Local);
     return host->AddComponent<AnimationService>();
 }
 

@@ -37,19 +37,12 @@ void MenuTags::CreateFromLoad(std::vector<std::string> defaultTags)
         _instance->Tags.push_back(tag);
 }
 
-std::vector<MenuTags::Choice> MenuTags::Bits(const std::vector<std::string>& tags)
-{
-    std::vector<Choice> bits;
-    for (int index = 0; index < std::ssize(tags) && index < std::numeric_limits<int>::digits; ++index)
-        bits.emplace_back(tags[index], 1 << index);
-    return bits;
-}
-
 std::vector<MenuTags::Choice> MenuTags::Choices()
 {
-    std::vector<Choice> choices =
-        Bits(MenuManager::Exists() ? MenuManager::Instance()->MenusTags() : MenuManager::DefaultMenusTags);
-    choices.insert(choices.begin(), {{"Nothing", 0}, {"Everything", Menu::EveryTag}});
+    const auto& tags = MenuManager::Exists() ? MenuManager::Instance()->MenusTags() : MenuManager::DefaultMenusTags;
+    std::vector<Choice> choices{{"Nothing", 0}, {"Everything", Menu::EveryTag}};
+    for (int index = 0; index < std::ssize(tags) && index < std::numeric_limits<int>::digits; ++index)
+        choices.emplace_back(tags[index], 1 << index);
     return choices;
 }
 

@@ -22,9 +22,7 @@ public:
     /// Reads the file, or starts one with the defaults.
     static void CreateFromLoad(std::vector<std::string> defaultTags);
 
-    /// Each name with its bit, for as many as a mask has room for.
-    static std::vector<Choice> Bits(const std::vector<std::string>& tags);
-    /// What a tool offers for `Menu::Tags`: nothing, everything, and each tag in use.
+    /// What a tool offers for `Menu::Tags`: nothing, everything, and the bit of each tag that a mask has room for.
     static std::vector<Choice> Choices();
 
     std::vector<std::string> Tags;
