@@ -23,6 +23,15 @@ TEST(Mover, AReplacedMoveCallsBackWhenTheNextOneArrives)
     EXPECT_FALSE(mover->IsMoving());
 }
 
+TEST(Mover, AListenerCanStopTheMoveThatItIsToldOf)
+{
+    const auto mover = Spawn<Mover>();
+    mover->Moved.Add(mover.Get(), &Mover::Stop);
+    mover->MoveSmooth({4, 0}, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(mover->Position(), Vec2(0));
+}
+
 TEST(SceneHelpers, ARelayPassesOnWhatFallsThroughIt)
 {
     const auto gate = Spawn(R"({"components": {"BoxCollider": {"isTrigger": true}, "ColliderEventTransmitter": {}}})");

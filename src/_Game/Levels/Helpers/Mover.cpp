@@ -33,12 +33,13 @@ bool Mover::TryStart(Vec2 target, float pace, Action onReached, Routine move)
         return false;
 
     Stop();
-    // Both come before the move, since a short one arrives as it is started.
+    // Before the move, since a short one arrives as it is started.
     if (onReached)
         _reached.Add(this, std::move(onReached));
-    Moved.Raise(target, pace);
     if (const RoutineHandle started = StartRoutine(std::move(move)))
         _move = started;
+    // Last, so that a listener can stop the move or replace it.
+    Moved.Raise(target, pace);
     return true;
 }
 
