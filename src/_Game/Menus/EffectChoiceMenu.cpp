@@ -42,7 +42,7 @@ void EffectChoiceMenu::Propose(Ref<EffectReceiver> receiver, Effects effectDatas
         Chosen.Add(this, std::move(then));
 
     for (const Ref<EffectData>& effect : _effects) {
-        EffectView& card = *_views.Get();
+        EffectView& card = *_views.Append();
         card.Initialize(effect);
         card.Hide();
         card.SetInteractable(false);

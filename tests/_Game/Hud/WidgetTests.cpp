@@ -58,6 +58,22 @@ TEST(RewardView, RevealsOneByOneAndANewListCutsOffTheOld)
     EXPECT_THAT(finished, ElementsAre("second", "instant", "empty"));
 }
 
+TEST(RewardView, KeepsTheOrderOfItsListHoweverItsItemsWereUsedBefore)
+{
+    const auto view = Spawn(R"({ "template": "Hud/Widgets/Rewards" })")->GetComponent<RewardView>();
+    for (const std::string list : {"abc", "de", "fgh"}) {
+        RewardList rewards;
+        for (const char letter : list)
+            rewards.push_back(std::make_shared<Reward>(std::string(1, letter), nullptr));
+        view->Initialize(rewards, true, {});
+
+        std::string shown;
+        for (const Ref<Text>& label : view->GetComponentsInChildren<Text>())
+            shown += label->GetText();
+        EXPECT_EQ(shown, list);
+    }
+}
+
 TEST(LevelProgressView, ChainsItsPipsInOrderHoweverTheyWereUsedBefore)
 {
     const auto view =

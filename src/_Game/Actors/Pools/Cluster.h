@@ -18,6 +18,8 @@ public:
 
     /// Activates the instance that has been free the longest, or a new one. With no parent, an error and nothing.
     Ref<T> Get();
+    /// The same, placed after its siblings: for a layout, where a reused instance would keep its old place.
+    Ref<T> Append();
 
     /// Named "Zombie (2)" after the template and the number created before it, so that no two share a name.
     /// The cluster holds only those that `Get` made.
@@ -64,6 +66,15 @@ Ref<T> Cluster<T>::Get()
     instance->GetSceneObject().SetActive(true);
     instance->GetTransform().SetParent(_parent);
     _instances.push_back(instance);
+    return instance;
+}
+
+template <class T>
+Ref<T> Cluster<T>::Append()
+{
+    const Ref<T> instance = Get();
+    if (instance)
+        instance->GetTransform().SetAsLastSibling();
     return instance;
 }
 

@@ -43,5 +43,5 @@ void EffectReceiverView::Clear()
 void EffectReceiverView::OnEffectAdded(Ref<EffectData> effectData)
 {
     if (!effectData->HiddenInMenus())
-        _items->Get()->Initialize(effectData);
+        _items->Append()->Initialize(effectData);
 }

@@ -21,9 +21,7 @@ void StatView::Clear()
 
 void StatView::Add(std::string_view name, float /*value*/, bool /*isPercentage*/)
 {
-    const Ref<Text> line = Lines().Get();
-    line->GetTransform().SetAsLastSibling();
-    line->SetText(fmt::format("{} <sprite name=Arrow_Improvements>", name));
+    Lines().Append()->SetText(fmt::format("{} <sprite name=Arrow_Improvements>", name));
 }
 
 void StatView::Show()

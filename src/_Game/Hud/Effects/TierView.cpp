@@ -28,8 +28,7 @@ void TierView::Initialize(int current, int max)
 {
     Stars().Clear();
     for (int i = 0; i < max; ++i) {
-        const Ref<UIImage> star = Stars().Get();
-        star->GetTransform().SetAsLastSibling();
+        const Ref<UIImage> star = Stars().Append();
         star->SetSprite(i <= current ? _star : _empty);
         star->SetAlpha(i == current ? OfferedAlpha : 1);
     }

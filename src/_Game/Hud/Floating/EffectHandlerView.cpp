@@ -53,7 +53,7 @@ void EffectHandlerView::Move(Vec3 screenPosition)
 void EffectHandlerView::OnEffectAdded(EffectBase& effect)
 {
     if (!effect.Hidden())
-        _views.Get()->Link(effect);
+        _views.Append()->Link(effect);
 }
 
 void EffectHandlerView::OnEffectRemoved(EffectBase& effect)

@@ -29,7 +29,6 @@ void FloaSprite::CollectSprite::Describe(TypeBuilder<CollectSprite>& type)
 void FloaSprite::Describe(TypeBuilder<FloaSprite>& type)
 {
     type.Base<Singleton>();
-    type.Requires<Canvas>();
     type.Field("_speed", &FloaSprite::_speed);
     type.Field("_color", &FloaSprite::_color);
     type.Field("_size", &FloaSprite::_size);
@@ -41,7 +40,7 @@ void FloaSprite::Describe(TypeBuilder<FloaSprite>& type)
 void FloaSprite::OnCreate()
 {
     Singleton::OnCreate();
-    _spritePool = Cluster<UIImage>({}, GetTransform());
+    _spritePool = Cluster<UIImage>({}, GetComponentInParent<Canvas>()->GetTransform());
 }
 
 Ref<UIImage> FloaSprite::Show(Vec3 position, Ref<Sprite> sprite, const FloaSpriteOptions& options)

@@ -15,7 +15,7 @@ struct FloaSpriteOptions {
     std::optional<Vec2> size{};
 };
 
-/// Shows images over the game, on the overlay canvas of its object: pops, which grow, hold, rise and fade, and collect
+/// Shows images over the game, on the overlay canvas that it is in: pops, which grow, hold, rise and fade, and collect
 /// flights, which burst from a point of the world and fly into a part of the HUD.
 class FloaSprite final : public Singleton<FloaSprite> {
 public:

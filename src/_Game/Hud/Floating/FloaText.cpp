@@ -17,7 +17,6 @@ constexpr float FadeShare = 0.25f;
 void FloaText::Describe(TypeBuilder<FloaText>& type)
 {
     type.Base<Singleton>();
-    type.Requires<Canvas>();
     type.Field("_camera", &FloaText::_camera);
     type.Field("_duration", &FloaText::_duration);
     type.Field("_font", &FloaText::_font);
@@ -31,7 +30,7 @@ void FloaText::Describe(TypeBuilder<FloaText>& type)
 void FloaText::OnCreate()
 {
     Singleton::OnCreate();
-    _textPool = Cluster<Text>({}, GetTransform());
+    _textPool = Cluster<Text>({}, GetComponentInParent<Canvas>()->GetTransform());
     if (!_font)
         _font = Font::Default();
 }
@@ -60,7 +59,7 @@ Ref<Text> FloaText::Show(RectTransform& targetRect, std::string_view text, const
 Ref<Text> FloaText::ShowText(Vec3 position, std::string_view text, const FloaTextOptions& options,
                              const FloatingAnchor& anchor)
 {
-    const Ref<Text> label = _textPool.Get();
+    const Ref<Text> label = _textPool.Append();
     label->GetSceneObject().SetName(std::string(text));
     label->SetText(text);
     label->SetFont(options.font ? options.font : _font);
@@ -73,7 +72,6 @@ Ref<Text> FloaText::ShowText(Vec3 position, std::string_view text, const FloaTex
     rect.SetPivot({0.5f, 0});
     rect.SetSize({0, 2 * _lift});
     rect.SetPosition(position);
-    rect.SetAsLastSibling();
 
     const Tween animation = AnimateText(label, options.animationSpeed.value_or(_duration));
     if (anchor.target)

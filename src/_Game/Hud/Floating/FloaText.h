@@ -17,7 +17,7 @@ struct FloaTextOptions {
     Ref<TextStyle> material{};
 };
 
-/// Pops short texts over the game, on the overlay canvas of its object. A text grows for a quarter of its time, holds
+/// Pops short texts over the game, on the overlay canvas that it is in. A text grows for a quarter of its time, holds
 /// for half, and drifts and fades for the rest:
 ///
 ///     FloaText::Instance()->Show(pawn.Position(), "Ouch", {.color = Color::Yellow, .fontSize = 48});

@@ -69,8 +69,7 @@ void LevelLibraryLayout::OnDisable()
 LevelView& LevelLibraryLayout::AddCard()
 {
     const int index = _views.Count();
-    LevelView& card = *_views.Get();
-    card.GetTransform().SetAsLastSibling();
+    LevelView& card = *_views.Append();
     card.RegiterOnClicked(Bind(this, [this, index] { OnSelected(index); }));
     return card;
 }

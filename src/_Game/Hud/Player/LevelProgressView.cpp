@@ -17,10 +17,9 @@ void LevelProgressView::Setup(int totalArenas, int completedArenas, int bossAren
     Cleanup();
     for (int i = 0; i < totalArenas; ++i) {
         if (i > 0)
-            _separatorsPool.Get()->GetTransform().SetAsLastSibling();
+            _separatorsPool.Append();
 
-        const Ref<ArenaProgressView> pip = _viewsPool.Get();
-        pip->GetTransform().SetAsLastSibling();
+        const Ref<ArenaProgressView> pip = _viewsPool.Append();
         if (i < completedArenas)
             pip->SetProgress(1);
         else if (i == bossArenaIndex)

@@ -54,7 +54,7 @@ Ref<WeaponView> LoadoutView::TryGetWeaponView(Ref<WeaponData> data) const
 
 Ref<WeaponView> LoadoutView::CreateWeaponView(Weapon& weapon)
 {
-    const Ref<WeaponView> view = _weapons->Get();
+    const Ref<WeaponView> view = _weapons->Append();
     view->Initialize(weapon.Data());
     view->Selected.Clear();
     view->Selected.Add(this, &LoadoutView::OnWeaponViewSelected);

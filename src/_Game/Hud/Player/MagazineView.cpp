@@ -24,10 +24,9 @@ void MagazineView::Initialize(const AmmoData& ammoData, int magazine, int ammo, 
     _index = std::max(magazine - ammo, 0);
 
     for (int i = 0; i < magazine; ++i) {
-        BulletView& bullet = *_bullets->Get();
+        BulletView& bullet = *_bullets->Append();
         bullet.Initialize(ammoData, i);
         bullet.GetTransform().SetLocalEulerAngles({0, 0, _angle});
-        bullet.GetTransform().SetAsLastSibling();
         bullet.Reload(instant);
         if (i < _index)
             bullet.Hide();

@@ -131,7 +131,7 @@ void WeaponView::SetInteractable(bool interactable)
 
 Ref<EffectIconView> WeaponView::AddEffectViews(Ref<EffectData> effectData)
 {
-    const Ref<EffectIconView> icon = _effectViews->Get();
+    const Ref<EffectIconView> icon = _effectViews->Append();
     icon->Initialize(effectData);
     icon->SetSize(EffectIconSize, EffectIconSize);
     return icon;

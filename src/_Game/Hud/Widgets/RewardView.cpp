@@ -17,7 +17,7 @@ void RewardView::Initialize(const RewardList& rewards, bool instant, Action then
     Clear();
     GetSceneObject().SetActive(!rewards.empty());
     if (!rewards.empty())
-        StartRoutine(Reveal(rewards, instant ? -1 : _duration / static_cast<float>(rewards.size()), std::move(then)));
+        StartRoutine(Reveal(rewards, instant, std::move(then)));
     else if (then)
         then();
 }
@@ -30,15 +30,14 @@ void RewardView::Clear()
     _items->Clear();
 }
 
-/// With a negative interval it never waits.
-Routine RewardView::Reveal(RewardList rewards, float interval, Action then)
+Routine RewardView::Reveal(RewardList rewards, bool instant, Action then)
 {
     for (const std::shared_ptr<Reward>& reward : rewards) {
-        const Ref<ItemView> item = _items->Get();
+        const Ref<ItemView> item = _items->Append();
         item->Initialize(reward->Sprite(), reward->Print());
         item->Appear();
-        if (interval >= 0)
-            co_await Seconds{interval};
+        if (!instant)
+            co_await Seconds{_duration / static_cast<float>(rewards.size())};
     }
     if (then)
         then();

@@ -16,7 +16,7 @@ public:
     void Clear();
 
 private:
-    Routine Reveal(RewardList rewards, float interval, Action then);
+    Routine Reveal(RewardList rewards, bool instant, Action then);
 
     Ref<ItemView> _template;
     Ref<LayoutGroup> _layout;
