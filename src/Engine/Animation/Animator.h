@@ -27,7 +27,6 @@ public:
     void ResetTrigger(std::string_view name) { Set(name, Kind::Trigger, 0); }
 
     float GetFloat(std::string_view name) { return Get(name, Kind::Float); }
-    int GetInt(std::string_view name) { return static_cast<int>(Get(name, Kind::Int)); }
     bool GetBool(std::string_view name) { return Get(name, Kind::Bool) != 0; }
     bool IsTriggerSet(std::string_view name) { return Get(name, Kind::Trigger) != 0; }
 
@@ -42,7 +41,6 @@ public:
     int LayerCount() { return static_cast<int>(Layers().size()); }
 
     /// These throw `std::out_of_range` for a layer that it does not have.
-    float LayerWeight(int layer) { return Layers().at(layer).weight; }
     void SetLayerWeight(int layer, float weight);
     /// During a cross-fade, the state that is fading in.
     const std::string& CurrentState(int layer = 0);

@@ -17,7 +17,6 @@ public:
         _blend.reset();
     }
 
-    Ref<VirtualCameraBase> Live() const { return _live; }
     /// Null between blends.
     CameraBlend* ActiveBlend() { return _blend ? &*_blend : nullptr; }
 

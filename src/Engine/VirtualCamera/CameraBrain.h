@@ -11,8 +11,6 @@ public:
     /// For the frame loop.
     static void UpdateAll();
 
-    /// What it showed, or was blending to, in the latest frame.
-    Ref<VirtualCameraBase> LiveCamera() const { return _blender.Live(); }
     /// Null between blends. Never store the result.
     CameraBlend* ActiveBlend() { return _blender.ActiveBlend(); }
 

@@ -8,8 +8,6 @@ class ChoosingCamera : public VirtualCameraBase {
 public:
     static void Describe(TypeBuilder<ChoosingCamera>& type);
 
-    Ref<VirtualCameraBase> LiveChild() const { return _blender.Live(); }
-
     BlendDefinition blend;
 
 protected:
