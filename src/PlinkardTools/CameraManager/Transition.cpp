@@ -54,18 +54,14 @@ void Transition::Play(Ref<ManagedCamera> managedCameraOut, Ref<ManagedCamera> ma
         managedCameraIn->GetVirtualCameraBase()->priority = ManagedCamera::LivePriority;
     }
 
-    if (managedCameraOut && managedCameraIn) {
+    if (managedCameraOut && managedCameraIn)
         _callbackEndBlendRoutine = manager.StartRoutine(CallBackAtEnd());
-    } else {
-        _progression = 1;
+    else
         CallBack();
-    }
 }
 
 void Transition::Kill(bool callback)
 {
-    if (_progression >= 1)
-        return;
     _callbackEndBlendRoutine.Stop();
     if (callback)
         CallBack();
@@ -74,11 +70,8 @@ void Transition::Kill(bool callback)
 Routine Transition::CallBackAtEnd()
 {
     const double start = Time::UnscaledNow();
-    while (Time::UnscaledNow() - start < _duration) {
-        _progression = static_cast<float>(Time::UnscaledNow() - start) / _duration;
+    while (Time::UnscaledNow() - start < _duration)
         co_await NextFrame{};
-    }
-    _progression = 1;
     CallBack();
 }
 

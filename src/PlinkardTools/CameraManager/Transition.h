@@ -50,9 +50,9 @@ private:
     BlendStyle _style = BlendStyle::EaseInOut;
     Curve _curve;
 
+    /// Empty once it has been called.
     Action _callback;
     RoutineHandle _callbackEndBlendRoutine;
-    float _progression = 0;
 };
 
 } // namespace PlinkardTools::CameraManager

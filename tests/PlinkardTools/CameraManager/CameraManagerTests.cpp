@@ -72,6 +72,17 @@ TEST_F(ManagedCameras, AnInterruptedTransitionNeverCallsBack)
     EXPECT_EQ(calls, "b");
 }
 
+TEST_F(ManagedCameras, ATransitionCanBeInterruptedAHairBeforeItsEnd)
+{
+    // These frames fall short of half a second by less than a float can tell.
+    far->Transition(0.5f, Note('a'));
+    RunFrames(25, 0.02f);
+    ASSERT_EQ(calls, "");
+    near->Transition(1, Note('b'));
+    RunSeconds(1.5f);
+    EXPECT_EQ(calls, "b");
+}
+
 TEST_F(ManagedCameras, WithNoOutgoingCameraTheCallbackComesAtOnceAndMayStartAnotherTransition)
 {
     const auto third = Spawn(R"({"components": {"ManagedMixingCamera": {}}})");
