@@ -144,6 +144,9 @@ public:
         std::string Id;
         DateTime Creation;
         DateTime Target;
+        /// For an owner that keeps the two dates as text; nothing here fills or reads them.
+        std::string TargetDateString;
+        std::string CreationDateString;
     };
 
     template <class T>
