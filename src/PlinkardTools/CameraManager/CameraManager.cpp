@@ -6,7 +6,7 @@
 #include "Engine/VirtualCamera/CameraBrain.h"
 #include "PlinkardTools/CameraManager/ManagedCamera.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 REGISTER_TYPE(CameraManager);
 
@@ -153,4 +153,4 @@ Ref<Shake> CameraManager::ShakePlay(Shake::SmoothTypes smooth, Shake::NoiseTypes
     return running;
 }
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -8,13 +8,13 @@
 
 class CameraBrain;
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 /// Sits on the real camera. It knows the managed cameras by name, makes one of them live at a time, and shakes the
 /// view. The first one created is the `Instance`; a later one destroys its own scene object.
 class CameraManager final : public Component {
 public:
-    using UpdateDurationTypes = PlinkardTools::CameraManager::Transition::UpdateDurationTypes;
+    using UpdateDurationTypes = PlinkardTools::CameraManager::Scripts::Transition::UpdateDurationTypes;
 
     static void Describe(TypeBuilder<CameraManager>& type);
 
@@ -75,4 +75,4 @@ private:
     Ref<class Transition> _currentTransition;
 };
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

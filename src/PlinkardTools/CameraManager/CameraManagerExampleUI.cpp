@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "PlinkardTools/CameraManager/CameraManager.h"
 
-namespace PlinkardTools::CameraManager::Example {
+namespace PlinkardTools::CameraManager::Example::Scripts {
 
 REGISTER_TYPE(CameraManagerExampleUI);
 
@@ -47,4 +47,4 @@ void CameraManagerExampleUI::PlayShake()
     _shake->Play();
 }
 
-} // namespace PlinkardTools::CameraManager::Example
+} // namespace PlinkardTools::CameraManager::Example::Scripts

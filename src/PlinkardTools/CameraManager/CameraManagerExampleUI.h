@@ -3,7 +3,9 @@
 #include "PlinkardTools/CameraManager/ManagedCamera.h"
 #include "PlinkardTools/CameraManager/Shake.h"
 
-namespace PlinkardTools::CameraManager::Example {
+namespace PlinkardTools::CameraManager::Example::Scripts {
+
+using namespace PlinkardTools::CameraManager::Scripts;
 
 /// Four handlers for buttons that show what the camera manager does.
 class CameraManagerExampleUI final : public Component {
@@ -24,4 +26,4 @@ private:
     Ref<Shake> _shake;
 };
 
-} // namespace PlinkardTools::CameraManager::Example
+} // namespace PlinkardTools::CameraManager::Example::Scripts

@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "PlinkardTools/CameraManager/CameraManager.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 REGISTER_TYPE(ManagedCamera);
 
@@ -100,4 +100,4 @@ void ManagedCamera::TransitionBySpeed(float speed, float maxDuration, BlendShape
     CameraManager::Instance()->TransitionBySpeed(this, speed, maxDuration, std::move(shape), std::move(callback));
 }
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

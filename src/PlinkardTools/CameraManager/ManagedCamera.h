@@ -3,7 +3,7 @@
 #include "Engine/VirtualCamera/VirtualCameraBase.h"
 #include "PlinkardTools/CameraManager/Transition.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 /// Puts the virtual camera beside it in the care of the `CameraManager`, which must exist first. Its scene object is
 /// switched off except while it is the current camera. A subclass that overrides a hook calls the one here.
@@ -51,4 +51,4 @@ private:
     bool _activate = true;
 };
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -1,6 +1,6 @@
 #include "PlinkardTools/CameraManager/ManagedCameraKinds.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 REGISTER_TYPE(ManagedVirtualCamera);
 REGISTER_TYPE(ManagedBlendListCamera);
@@ -9,4 +9,4 @@ REGISTER_TYPE(ManagedFreeLookCamera);
 REGISTER_TYPE(ManagedMixingCamera);
 REGISTER_TYPE(ManagedStateDrivenCamera);
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -7,7 +7,7 @@
 #include "Engine/VirtualCamera/VirtualCamera.h"
 #include "PlinkardTools/CameraManager/ManagedCamera.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 /// A managed camera that brings a virtual camera of one kind with it.
 template <class Kind>
@@ -34,4 +34,4 @@ class ManagedFreeLookCamera final : public ManagedCameraOf<FreeLookCamera> {};
 class ManagedMixingCamera final : public ManagedCameraOf<MixingCamera> {};
 class ManagedStateDrivenCamera final : public ManagedCameraOf<StateDrivenCamera> {};
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

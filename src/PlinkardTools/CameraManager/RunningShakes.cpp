@@ -3,7 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Instantiate.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 Ref<Shake> RunningShakes::Play(const Shake& shake)
 {
@@ -41,4 +41,4 @@ void RunningShakes::ApplyTo(Camera& camera)
         camera.SetViewMatrix(offset * camera.ViewMatrix());
 }
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

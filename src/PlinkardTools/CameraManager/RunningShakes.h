@@ -4,7 +4,7 @@
 
 class Camera;
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 /// The shakes that are playing. The camera manager offers them to the game, and applies them in its late update.
 class RunningShakes {
@@ -23,4 +23,4 @@ private:
     static inline std::vector<Ref<Shake>> _shakes;
 };
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

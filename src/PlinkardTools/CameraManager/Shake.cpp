@@ -5,7 +5,7 @@
 #include "PlinkardTools/CameraManager/RunningShakes.h"
 #include "PlinkardTools/Core/Extensions/TimeX.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 REGISTER_TYPE(Shake);
 
@@ -111,4 +111,4 @@ float Shake::ElapsedShare() const
     return Core::Extensions::TimeX::TimeProgression(_startTime, duration);
 }
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -3,7 +3,7 @@
 #include "Engine/Core/Math/Vector.h"
 #include "Engine/Scene/Asset.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 /// Noise that moves and turns the real camera's view, and fades. Playing one runs a copy, so the asset never
 /// changes. It follows scaled time.
@@ -63,4 +63,4 @@ private:
     double _startTime = 0;
 };
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -5,7 +5,7 @@
 #include "PlinkardTools/CameraManager/CameraManager.h"
 #include "PlinkardTools/CameraManager/ManagedCamera.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 REGISTER_TYPE(Transition);
 
@@ -81,4 +81,4 @@ void Transition::CallBack()
         callback();
 }
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Asset.h"
 #include "Engine/VirtualCamera/CameraBlend.h"
 
-namespace PlinkardTools::CameraManager {
+namespace PlinkardTools::CameraManager::Scripts {
 
 class ManagedCamera;
 
@@ -55,4 +55,4 @@ private:
     RoutineHandle _callbackEndBlendRoutine;
 };
 
-} // namespace PlinkardTools::CameraManager
+} // namespace PlinkardTools::CameraManager::Scripts

@@ -57,7 +57,7 @@ void GameManager::OnStart()
     AnalyticMaster::Initialize();
     PreviousRank = RankMaster::Rank();
     _account = Vault::MainAccount = Vault::OpenAccount(PlayerAccountId);
-    FloaText::Instance()->SetCamera(PlinkardTools::CameraManager::CameraManager::Instance()->GetCamera());
+    FloaText::Instance()->SetCamera(PlinkardTools::CameraManager::Scripts::CameraManager::Instance()->GetCamera());
 
     if (SaveMaster::GetSave<PlayerSave>()->TutorialCompleted)
         Hub();

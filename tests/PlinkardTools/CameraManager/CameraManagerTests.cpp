@@ -4,7 +4,7 @@
 #include "PlinkardTools/CameraManager/ManagedCameraKinds.h"
 #include "support/Test.h"
 
-using namespace PlinkardTools::CameraManager;
+using namespace PlinkardTools::CameraManager::Scripts;
 
 namespace {
 
@@ -16,7 +16,7 @@ struct ManagedCameras : testing::Test {
             {"name": "Far", "components": {"Transform": {"position": [10, 0, 0]}, "VirtualCamera": {},
                                            "ManagedCamera": {"stayActivate": true}}},
             {"name": "Eye", "components": {"CameraManager": {
-                "defaultTransition": {"type": "PlinkardTools::CameraManager::Transition", "duration": 2,
+                "defaultTransition": {"type": "PlinkardTools::CameraManager::Scripts::Transition", "duration": 2,
                                       "style": "Linear"}}}}]})");
         Scenes::Load("Stage");
         RunFrames();

@@ -2,7 +2,7 @@
 #include "PlinkardTools/CameraManager/RunningShakes.h"
 #include "support/Test.h"
 
-using namespace PlinkardTools::CameraManager;
+using namespace PlinkardTools::CameraManager::Scripts;
 using enum Shake::SmoothTypes;
 
 namespace {

@@ -66,10 +66,9 @@ TEST_F(BootHandlers, ATransitionSwitchesTheLoadingScreenOnlyBehindTheClosedCurta
     Transitioner::Instance()->OnOpened.Add(&listener, [&] { ++openings; });
 
     // Each row starts from where the one before has left the curtain.
-    for (const Case& row : {Case{Type::Close, Mode::Show, false, true, 1, 0},
-                            Case{Type::OpenAndClose, Mode::Hide, false, false, 1, 1},
-                            Case{Type::Open, Mode::Show, true, true, 0, 1},
-                            Case{Type::CloseAndOpen, Mode::Hide, true, false, 1, 1}}) {
+    for (const Case& row :
+         {Case{Type::Close, Mode::Show, false, true, 1, 0}, Case{Type::OpenAndClose, Mode::Hide, false, false, 1, 1},
+          Case{Type::Open, Mode::Show, true, true, 0, 1}, Case{Type::CloseAndOpen, Mode::Hide, true, false, 1, 1}}) {
         SCOPED_TRACE(EnumName(row.type));
         closings = openings = 0;
         Start(std::make_shared<TransitionHandler>(row.type, row.mode));

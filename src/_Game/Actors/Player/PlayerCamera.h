@@ -7,7 +7,7 @@ class VirtualCamera;
 
 /// The camera that looks down on the player. Its orthographic size has three parts with different owners: its own
 /// base size, the weapon's change and the arena's factor. A negative duration stands for its usual one.
-class PlayerCamera final : public PlinkardTools::CameraManager::ManagedCamera {
+class PlayerCamera final : public PlinkardTools::CameraManager::Scripts::ManagedCamera {
 public:
     static void Describe(TypeBuilder<PlayerCamera>& type);
 

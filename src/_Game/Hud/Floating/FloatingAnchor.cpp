@@ -9,7 +9,7 @@ Vec3 FloatingAnchor::ScreenPoint() const
 
 std::optional<Vec3> Floating::TryProject(Vec3 worldPosition)
 {
-    const auto manager = PlinkardTools::CameraManager::CameraManager::Instance();
+    const auto manager = PlinkardTools::CameraManager::Scripts::CameraManager::Instance();
     if (!manager || !manager->GetCamera())
         return {};
     const Vec3 point = manager->GetCamera()->WorldToScreenPoint(worldPosition);
