@@ -3,9 +3,8 @@
 #include "BuildInfo.h"
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Files.h"
+#include "Engine/Core/System/TemporaryFolder.h"
 #include "Engine/Scene/Content/ContentFolders.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -19,6 +18,7 @@ struct Expectation {
 fs::path testFolder;
 std::vector<LogEntry> entries;
 std::vector<Expectation> expectations;
+std::optional<std::string> tolerated;
 
 void OnLogged(const LogEntry& entry)
 {
@@ -28,7 +28,7 @@ void OnLogged(const LogEntry& entry)
     });
     if (expected != expectations.end())
         expectations.erase(expected);
-    else if (entry.IsFailure())
+    else if (entry.IsFailure() && !(tolerated && entry.message.ends_with(*tolerated)))
         ADD_FAILURE() << "Unexpected in the log: " << entry.message << "\n    at " << entry.trace;
 }
 
@@ -38,9 +38,7 @@ class EngineEnvironment final : public testing::Environment {
         ASSERT_LE(testing::UnitTest::GetInstance()->test_to_run_count(), 1)
             << "The engine's state is process-wide: run the tests with ctest, or name one with --gtest_filter";
 
-        std::string pattern = fs::temp_directory_path() / "hollowmere-test-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        testFolder = pattern;
+        testFolder = _folder.emplace().Path();
         fs::create_directory(ScratchFolder());
         fs::create_directory(testFolder / "data");
         Application::SetPersistentDataPath(testFolder / "data");
@@ -59,9 +57,10 @@ class EngineEnvironment final : public testing::Environment {
         FrameLoop::Shutdown();
         for (const Expectation& expectation : expectations)
             ADD_FAILURE() << "Expected in the log, but never written: " << expectation.text;
-        std::error_code ignored;
-        fs::remove_all(testFolder, ignored);
+        _folder.reset();
     }
+
+    std::optional<TemporaryFolder> _folder;
 };
 
 float Difference(Vec2 a, Vec2 b)
@@ -115,6 +114,11 @@ void RunUntil(const std::function<bool()>& condition, float maxSeconds)
 void ExpectLog(std::string text, LogType type)
 {
     expectations.push_back({std::move(text), type});
+}
+
+void TolerateLog(std::string ending)
+{
+    tolerated = std::move(ending);
 }
 
 const std::vector<LogEntry>& LoggedEntries()

@@ -21,6 +21,8 @@ void RunUntil(const std::function<bool()>& condition, float maxSeconds = 10);
 
 /// The test passes only if one entry of the log from now on holds this text, and that entry does not fail it.
 void ExpectLog(std::string text, LogType type = LogType::Error);
+/// From now on, any number of errors may end with that text.
+void TolerateLog(std::string ending);
 /// All that has been logged.
 const std::vector<LogEntry>& LoggedEntries();
 

@@ -49,6 +49,16 @@ void VaultSave::OnBeforeLoad()
     RecordAccounts();
 }
 
+void VaultSave::OnAfterLoad()
+{
+    // Spending stops at 0, so a debt is damage, and it would swallow all that is earned.
+    for (AccountData& record : _records) {
+        for (float& amount : record.Currencies)
+            amount = std::max(amount, 0.0f);
+    }
+    RestoreAccounts();
+}
+
 void VaultSave::RecordAccounts()
 {
     _records.clear();

@@ -20,7 +20,7 @@ private:
     void OnLoaded() override;
     void OnBeforeSave() override;
     void OnBeforeLoad() override;
-    void OnAfterLoad() override { RestoreAccounts(); }
+    void OnAfterLoad() override;
 
     void RecordAccounts();
     void RestoreAccounts();

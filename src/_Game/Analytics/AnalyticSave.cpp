@@ -1,5 +1,7 @@
 #include "_Game/Analytics/AnalyticSave.h"
 
+#include <algorithm>
+
 REGISTER_TYPE(AnalyticSave);
 
 void AnalyticSave::Describe(TypeBuilder<AnalyticSave>& type)
@@ -13,4 +15,10 @@ void AnalyticSave::ResetData()
 {
     Playtime = 0;
     Attempts = 0;
+}
+
+void AnalyticSave::OnAfterLoad()
+{
+    Playtime = std::max(Playtime, 0.0f);
+    Attempts = std::clamp(Attempts, 0, MaxLoadedCount);
 }

@@ -13,4 +13,7 @@ public:
     float Playtime = 0;
     /// How many runs have begun.
     int Attempts = 0;
+
+private:
+    void OnAfterLoad() override;
 };

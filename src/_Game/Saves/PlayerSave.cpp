@@ -36,3 +36,9 @@ void PlayerSave::ResetData()
     LevelUnlocked = 0;
     mobs.clear();
 }
+
+void PlayerSave::OnAfterLoad()
+{
+    // Below 0 even the first level would be locked, and nothing could ever unlock it.
+    LevelUnlocked = std::max(LevelUnlocked, 0);
+}

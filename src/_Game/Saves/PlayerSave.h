@@ -21,4 +21,7 @@ public:
     int LevelUnlocked = 0;
     /// The display names of the kinds that have been introduced.
     std::vector<std::string> mobs;
+
+private:
+    void OnAfterLoad() override;
 };

@@ -1,5 +1,7 @@
 #include "_Game/Saves/UserSave.h"
 
+#include <algorithm>
+
 REGISTER_TYPE(UserSave);
 
 void GameOptionData::Describe(TypeBuilder<GameOptionData>& type)
@@ -22,4 +24,9 @@ void UserSave::ResetData()
     SessionCount = 0;
     LastTimePlayed.Set(DateTime::Now());
     GameOptions.Reset();
+}
+
+void UserSave::OnAfterLoad()
+{
+    SessionCount = std::clamp(SessionCount, 0, MaxLoadedCount);
 }

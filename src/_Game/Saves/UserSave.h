@@ -24,4 +24,7 @@ public:
     int SessionCount = 0;
     PlinkardTools::Core::Save::SerializedDate LastTimePlayed;
     GameOptionData GameOptions;
+
+private:
+    void OnAfterLoad() override;
 };

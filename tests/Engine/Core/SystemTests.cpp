@@ -21,6 +21,7 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNothingElse)
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     EXPECT_THROW(Files::Write(path, "much more than fits"), FileError);
+    EXPECT_THROW(Files::Append(path, "much more than fits"), FileError);
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(Files::Read(path), "old");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -116,8 +117,15 @@ void Files::Append(const fs::path& path, std::string_view bytes)
 {
     CreateFolderFor(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
-    if (const int error = WriteAll(file, bytes))
+    if (!file.IsOpen())
+        Fail("write", path, std::strerror(errno));
+
+    const off_t oldSize = lseek(file.Number(), 0, SEEK_END);
+    if (const int error = WriteAll(file, bytes)) {
+        // A full disk takes what fits before it refuses the rest.
+        std::ignore = ftruncate(file.Number(), oldSize);
         Fail("write", path, std::strerror(error));
+    }
 }
 
 bool Files::Exists(const fs::path& path)

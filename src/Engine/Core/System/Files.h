@@ -21,7 +21,7 @@ std::string Read(const std::filesystem::path& path);
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
 /// Adds to the end of a log, which it creates if need be. It does not wait for the disk, so a crash may cut the
-/// addition short. Throws `FileError`.
+/// addition short; a full disk leaves the log as it was. Throws `FileError`.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
 /// Whether anything is there. Never throws.

@@ -62,11 +62,15 @@ public:
     virtual void ResetData() {}
 
 protected:
+    /// A count that is cut to this as it is loaded has room to go on counting.
+    static constexpr int MaxLoadedCount = 1'000'000'000;
+
     SaveData() = default;
 
     virtual void OnBeforeSave() {}
     virtual void OnAfterSave() {}
     virtual void OnBeforeLoad() {}
+    /// A file may hold any number at all: this is the place to bring each into the range that the game can work with.
     virtual void OnAfterLoad() {}
 
     virtual void SetLocation(const FileConfiguration& config) { saveFileConfig = config; }

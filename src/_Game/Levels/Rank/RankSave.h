@@ -11,4 +11,7 @@ public:
     int Rank = 1;
     /// Towards the next rank.
     float Experience = 0;
+
+private:
+    void OnAfterLoad() override;
 };
