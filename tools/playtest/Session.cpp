@@ -23,6 +23,13 @@ Session::Session(const Options& options)
     Screen::SetMetrics({.size = options.size});
     if (!options.shotsFolder.empty())
         _album.emplace(options.shotsFolder, options.size);
+    if (options.rehearsesQuitting) {
+        _quitRehearsal.emplace([this] {
+            const int errorsBefore = GetScore().errors;
+            Quit();
+            return GetScore().errors == errorsBefore;
+        });
+    }
 
     if (!FrameLoop::Start(SceneKey(0))) {
         FrameLoop::Shutdown();
@@ -38,6 +45,8 @@ void Session::Quit()
 
 void Session::Step()
 {
+    if (_quitRehearsal)
+        _quitRehearsal->Watch(_observer);
     FrameLoop::Step(_frameTime);
     ++_frame;
     _observer.Watch(_frameTime);

@@ -3,6 +3,7 @@
 #include "Album.h"
 #include "Engine/Core/Math/Random.h"
 #include "Observer.h"
+#include "QuitRehearsal.h"
 
 enum class Outcome { Won, FramesDone, Stuck };
 
@@ -16,6 +17,7 @@ public:
         Vec2Int size{540, 1170};
         /// Empty for no pictures.
         std::filesystem::path shotsFolder;
+        bool rehearsesQuitting = false;
     };
 
     /// Boots the game. Throws `std::runtime_error` if it does not start.
@@ -50,6 +52,7 @@ private:
 
     Observer _observer;
     std::optional<Album> _album;
+    std::optional<QuitRehearsal> _quitRehearsal;
     RandomGenerator _dice;
     float _frameTime;
     int _frame = 0;

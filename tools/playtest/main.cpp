@@ -42,7 +42,10 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->delimiter('x')
         ->check(CLI::Range(1, MaxScreenSide))
         ->option_text("WIDTHxHEIGHT");
-    app.add_option("--shots", arguments.session.shotsFolder, "Where to save pictures of the run");
+    CLI::Option* shots = app.add_option("--shots", arguments.session.shotsFolder, "Where to save pictures of the run");
+    app.add_flag("--rehearse-quitting", arguments.session.rehearsesQuitting,
+                 "Has a copy of the game quit from each screen and in mid-load")
+        ->excludes(shots);
 }
 
 Outcome Play(Session& session, const Arguments& arguments)
