@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverlo
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside the standard library's strings and optionals.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # And clang this one, inside its stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(HOLLOWMERE_SANITIZE)
@@ -20,6 +23,10 @@ if(HOLLOWMERE_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(HOLLOWMERE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -O1)
 endif()
 
 find_program(CCACHE ccache)

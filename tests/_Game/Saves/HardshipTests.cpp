@@ -120,8 +120,8 @@ protected:
         FrameLoop::Shutdown();
         EXPECT_EQ(DataFiles(), before);
         for (const std::string save : {"player", "rank", "user", "vault"}) {
-            EXPECT_THAT(LoggedEntries(),
-                        testing::Contains(testing::Field(&LogEntry::message, testing::EndsWith(save + ".save: " + reason))));
+            EXPECT_THAT(LoggedEntries(), testing::Contains(testing::Field(
+                                             &LogEntry::message, testing::EndsWith(save + ".save: " + reason))));
         }
     }
 
