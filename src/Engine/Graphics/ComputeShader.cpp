@@ -59,12 +59,12 @@ void ComputeShader::SetTexture(std::string name, Ref<RenderTexture> texture)
     _inputs.textures[std::move(name)] = texture;
 }
 
-glm::ivec3 ComputeShader::GroupSize() const
+Vec3Int ComputeShader::GroupSize() const
 {
     return DeviceFor(*this).GroupSize(*this);
 }
 
-void ComputeShader::Dispatch(glm::ivec3 groups) const
+void ComputeShader::Dispatch(Vec3Int groups) const
 {
     DeviceFor(*this).Dispatch(*this, groups);
 }

@@ -39,9 +39,9 @@ public:
 
     /// The threads in one group. This and `Dispatch` throw `std::runtime_error` when there is no device or the file is
     /// faulty.
-    glm::ivec3 GroupSize() const;
+    Vec3Int GroupSize() const;
     /// Runs that many groups along each axis. Also throws when the kernel uses an input that is not set.
-    void Dispatch(glm::ivec3 groups) const;
+    void Dispatch(Vec3Int groups) const;
 
 private:
     void Check() const;

@@ -22,8 +22,8 @@ public:
     /// Row after row from the bottom; bytes as fractions of 255.
     virtual std::vector<Vec4> ReadValues(const RenderTexture& texture) = 0;
 
-    virtual glm::ivec3 GroupSize(const ComputeShader& shader) = 0;
-    virtual void Dispatch(const ComputeShader& shader, glm::ivec3 groups) = 0;
+    virtual Vec3Int GroupSize(const ComputeShader& shader) = 0;
+    virtual void Dispatch(const ComputeShader& shader, Vec3Int groups) = 0;
 
 protected:
     GraphicsDevice() { _current = this; }

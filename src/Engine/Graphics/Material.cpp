@@ -6,7 +6,7 @@ REGISTER_TYPE(Material);
 
 ColorProperty ParseColorProperty(std::string_view name)
 {
-    if (name == "_Color")
+    if (name == "_Color" || name == "_BaseColor")
         return ColorProperty::Color;
     if (name == "_EmissionColor")
         return ColorProperty::Emission;

@@ -3,7 +3,7 @@
 #include "Engine/Graphics/BlendMode.h"
 #include "Engine/Graphics/Texture.h"
 
-/// The colours of a material that can be set by name: "_Color" and "_EmissionColor".
+/// The colours of a material that can be set by name: "_Color", also called "_BaseColor", and "_EmissionColor".
 enum class ColorProperty { Color, Emission };
 
 /// Throws `std::invalid_argument` for any other name.

@@ -54,6 +54,11 @@ void Describe(TypeBuilder<Vec2Int>& type)
     DescribeVector(type);
 }
 
+void Describe(TypeBuilder<Vec3Int>& type)
+{
+    DescribeVector(type);
+}
+
 void Describe(TypeBuilder<Quat>& type)
 {
     type.Field("x", &Quat::x);

@@ -15,6 +15,7 @@ void Describe(TypeBuilder<Vec2>& type);
 void Describe(TypeBuilder<Vec3>& type);
 void Describe(TypeBuilder<Vec4>& type);
 void Describe(TypeBuilder<Vec2Int>& type);
+void Describe(TypeBuilder<Vec3Int>& type);
 void Describe(TypeBuilder<Quat>& type);
 void Describe(TypeBuilder<Rect>& type);
 void Describe(TypeBuilder<Color>& type);

@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Graphics/Sprite.h"
 #include "PlinkardTools/Vault/Account.h"
+#include "PlinkardTools/Vault/Collectibles/CurrencyCollectible.h"
 
 namespace PlinkardTools::Vault {
 
@@ -13,6 +14,7 @@ void Currency::Describe(TypeBuilder<Currency>& type)
     type.Field("TmpSpriteName", &Currency::TmpSpriteName);
     type.Field("Sprite", &Currency::Sprite);
     type.Field("Prefab", &Currency::Prefab);
+    type.Field("Collectible", &Currency::Collectible);
     type.Field("Color", &Currency::Color);
     type.Field("ApplyToSprite", &Currency::ApplyToSprite);
     type.Field("hideIfZero", &Currency::hideIfZero);

@@ -8,6 +8,7 @@ class Sprite;
 namespace PlinkardTools::Vault {
 
 class Account;
+class CurrencyCollectible;
 
 /// One kind of money. It counts only once it is among `Vault::Items`.
 class Currency final : public Asset {
@@ -28,6 +29,8 @@ public:
     Ref<::Sprite> Sprite;
     /// Its look in the world.
     Ref<SceneObject> Prefab;
+    /// The form in which it can be picked up.
+    Ref<CurrencyCollectible> Collectible;
     ::Color Color = ::Color::White;
     /// Whether `Color` tints its icon too.
     bool ApplyToSprite = false;

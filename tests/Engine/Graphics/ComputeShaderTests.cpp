@@ -35,7 +35,7 @@ TEST(ComputeShader, FillsTexturesFromABufferAndAnInt)
     shader->SetTexture("Plain", plain);
     shader->SetTexture("Negated", negated);
 
-    EXPECT_EQ(shader->GroupSize(), glm::ivec3(2, 1, 1));
+    EXPECT_EQ(shader->GroupSize(), Vec3Int(2, 1, 1));
     shader->Dispatch({2, 2, 1});
     screen.Render();
 

@@ -75,7 +75,7 @@ std::vector<GlBuffer> BindBuffers(GLuint program, const ComputeShader& shader)
     return buffers;
 }
 
-void CheckGroups(const ComputeShader& shader, glm::ivec3 groups)
+void CheckGroups(const ComputeShader& shader, Vec3Int groups)
 {
     for (int axis = 0; axis < groups.length(); ++axis) {
         GLint limit = 0;
@@ -88,14 +88,14 @@ void CheckGroups(const ComputeShader& shader, glm::ivec3 groups)
 
 } // namespace
 
-glm::ivec3 GlComputePass::GroupSize(const ComputeShader& shader)
+Vec3Int GlComputePass::GroupSize(const ComputeShader& shader)
 {
     std::array<GLint, 3> size{};
     glGetProgramiv(ProgramOf(shader), GL_COMPUTE_WORK_GROUP_SIZE, size.data());
     return {size[0], size[1], size[2]};
 }
 
-void GlComputePass::Dispatch(const ComputeShader& shader, glm::ivec3 groups)
+void GlComputePass::Dispatch(const ComputeShader& shader, Vec3Int groups)
 {
     CheckGroups(shader, groups);
     const GlProgram& program = ProgramOf(shader);

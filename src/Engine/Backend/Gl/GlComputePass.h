@@ -9,8 +9,8 @@ class GlComputePass {
 public:
     explicit GlComputePass(GlImages& images) : _images(images) {}
 
-    glm::ivec3 GroupSize(const ComputeShader& shader);
-    void Dispatch(const ComputeShader& shader, glm::ivec3 groups);
+    Vec3Int GroupSize(const ComputeShader& shader);
+    void Dispatch(const ComputeShader& shader, Vec3Int groups);
 
 private:
     const GlProgram& ProgramOf(const ComputeShader& shader);

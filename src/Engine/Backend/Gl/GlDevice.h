@@ -17,8 +17,8 @@ public:
     void Render(const Camera& camera) override;
     Image CaptureScreen() override;
     std::vector<Vec4> ReadValues(const RenderTexture& texture) override;
-    glm::ivec3 GroupSize(const ComputeShader& shader) override { return _compute.GroupSize(shader); }
-    void Dispatch(const ComputeShader& shader, glm::ivec3 groups) override { _compute.Dispatch(shader, groups); }
+    Vec3Int GroupSize(const ComputeShader& shader) override { return _compute.GroupSize(shader); }
+    void Dispatch(const ComputeShader& shader, Vec3Int groups) override { _compute.Dispatch(shader, groups); }
 
     Vec2Int screenOrigin;
     bool isVisible = true;

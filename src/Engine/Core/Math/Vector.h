@@ -8,6 +8,7 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Vec2Int = glm::ivec2;
+using Vec3Int = glm::ivec3;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 

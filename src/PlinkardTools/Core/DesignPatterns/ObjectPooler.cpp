@@ -117,6 +117,11 @@ Ref<SceneObject> ObjectPooler::Instantiate(Ref<SceneObject> original, Vec3 posit
     return object;
 }
 
+bool ObjectPooler::IsLent(Ref<SceneObject> obj)
+{
+    return obj && FindLoan(obj).first;
+}
+
 void ObjectPooler::Destroy(Ref<SceneObject> obj)
 {
     if (!obj) {

@@ -23,6 +23,8 @@ public:
         return Instantiate(Ref(original->GetSceneObject()), placement...)->template GetComponent<T>();
     }
 
+    /// Whether a pool has handed it out, and so would take it back.
+    static bool IsLent(Ref<SceneObject> obj);
     /// Takes the object back. One that no pool handed out is an error, and is really destroyed.
     static void Destroy(Ref<SceneObject> obj);
     static void Destroy(Ref<Component> comp);

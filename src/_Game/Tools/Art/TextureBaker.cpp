@@ -77,7 +77,7 @@ void TextureBaker::WriteTextures(const AnimationClip& clip)
     const std::vector<VertInfo> frames = std::exchange(_frames, {});
     const int vertexCount = _posedMesh->VertexCount();
     const int frameCount = static_cast<int>(frames.size()) / vertexCount;
-    const glm::ivec3 group = infoTexGen->GroupSize();
+    const Vec3Int group = infoTexGen->GroupSize();
 
     const auto addOutput = [&](std::string output, std::string_view suffix) {
         const auto texture =

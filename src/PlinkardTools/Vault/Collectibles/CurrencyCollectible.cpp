@@ -1,0 +1,48 @@
+#include "PlinkardTools/Vault/Collectibles/CurrencyCollectible.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Graphics/MeshRenderer.h"
+#include "PlinkardTools/Vault/Account.h"
+
+namespace PlinkardTools::Vault {
+
+REGISTER_TYPE(CurrencyCollectible);
+
+void CurrencyCollectible::Describe(TypeBuilder<CurrencyCollectible>& type)
+{
+    type.Base<Collectible>();
+    type.Field("Currency", &CurrencyCollectible::Currency);
+    type.Field("Amount", &CurrencyCollectible::Amount);
+    type.Field("Renderer", &CurrencyCollectible::Renderer);
+    type.Field("MaterialColorParam", &CurrencyCollectible::MaterialColorParam);
+}
+
+void CurrencyCollectible::Init(Ref<PlinkardTools::Vault::Currency> currency, float amount)
+{
+    Currency = currency;
+    Amount = amount;
+    OnEnable();
+}
+
+bool CurrencyCollectible::TrySetColor(Color color)
+{
+    if (!Renderer)
+        return false;
+    Renderer->OwnMaterial()->SetColor(MaterialColorParam, color);
+    return true;
+}
+
+void CurrencyCollectible::OnEnable()
+{
+    Collectible::OnEnable();
+    if (!Collected.Contains(this, &CurrencyCollectible::Credit))
+        Collected.Add(this, &CurrencyCollectible::Credit);
+}
+
+void CurrencyCollectible::Credit(ICollecter& collecter, Collectible& /*collectible*/)
+{
+    if (const auto account = collecter.GetAccount())
+        account->Gain(Currency, Amount, GetTransform().Position());
+}
+
+} // namespace PlinkardTools::Vault

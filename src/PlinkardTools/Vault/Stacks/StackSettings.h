@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Core/Math/Vector.h"
+#include "Engine/Scene/Component.h"
+
+namespace PlinkardTools::Vault {
+
+/// The layout of the pile on the same object: how many places it has, and where each is in the pile's own space.
+class StackSettings : public Component {
+public:
+    virtual int Max() const = 0;
+    /// In the world.
+    virtual Vec3 GetCenter() const = 0;
+    virtual Vec3 GetLocalPosition(int index) const = 0;
+    virtual Quat GetLocalRotation(int /*index*/) { return {}; }
+};
+
+} // namespace PlinkardTools::Vault

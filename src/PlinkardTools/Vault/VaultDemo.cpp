@@ -1,0 +1,59 @@
+#include "PlinkardTools/Vault/VaultDemo.h"
+
+#include "Engine/Engine.h"
+#include "PlinkardTools/MobileDebugger/MobileDebugger.h"
+#include "PlinkardTools/Vault/Vault.h"
+
+namespace PlinkardTools::Vault {
+
+using Debugger = MobileDebugger::MobileDebugger;
+
+REGISTER_TYPE(VaultDemo);
+
+void VaultDemo::Describe(TypeBuilder<VaultDemo>& type)
+{
+    type.Field("drawer1", &VaultDemo::drawer1);
+    type.Field("drawer2", &VaultDemo::drawer2);
+    type.Field("stack", &VaultDemo::stack);
+    type.Field("currency", &VaultDemo::currency);
+
+    const Debugger::Command command;
+    type.Method("Gain", &VaultDemo::Gain).Parameter("amount", Value::Of(1.0f)).With(command);
+    type.Method("Spend", &VaultDemo::Spend).Parameter("amount", Value::Of(1.0f)).With(command);
+    type.Method("Store", &VaultDemo::Store).With(command);
+}
+
+void VaultDemo::Gain(float amount)
+{
+    if (account1)
+        account1->Gain(currency, amount);
+}
+
+void VaultDemo::Spend(float amount)
+{
+    if (account1)
+        account1->Spend(currency, amount);
+}
+
+void VaultDemo::Store()
+{
+    Vault::Save(true);
+}
+
+void VaultDemo::OnStart()
+{
+    Vault::Initialize();
+    if (!Vault::IsInitialized())
+        return;
+    account1 = Vault::OpenAccount("vault1");
+    account2 = Vault::OpenAccount("vault2");
+    Debugger::Subscribe(this);
+
+    drawer1->Initialize();
+    drawer1->Link(account1);
+    drawer2->Initialize();
+    drawer2->Link(account2);
+    stack->Link(account1);
+}
+
+} // namespace PlinkardTools::Vault

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PlinkardTools/Vault/AccountDrawer.h"
+#include "PlinkardTools/Vault/Stacks/VaultStack.h"
+
+namespace PlinkardTools::Vault {
+
+/// Shows the vault at work: two accounts in drawers, and the first as a pile too. See Scenes/VaultDemo.
+class VaultDemo final : public Component {
+public:
+    static void Describe(TypeBuilder<VaultDemo>& type);
+
+    /// These two change the first account.
+    void Gain(float amount = 1);
+    void Spend(float amount = 1);
+    void Store();
+
+    std::shared_ptr<Account> account1;
+    std::shared_ptr<Account> account2;
+    Ref<AccountDrawer> drawer1;
+    Ref<AccountDrawer> drawer2;
+    Ref<VaultStack> stack;
+    Ref<Currency> currency;
+
+private:
+    void OnStart() override;
+};
+
+} // namespace PlinkardTools::Vault
