@@ -133,6 +133,21 @@ TEST_F(Piles, ACollecterEmptiesAPileAndTheAccountsAddUp)
     EXPECT_TRUE(pile->Items().empty());
 }
 
+TEST_F(Piles, GhostsNeitherChangeCurrencyNorOutliveTheirMoney)
+{
+    const auto pile = SpawnPile("VaultCollectibleStack", 40);
+    account->Gain(coins, 10);
+    account->Spend(coins, 10);
+    account->Gain(Vault::HardCurrency(), 30);
+    RunSeconds(1);
+    EXPECT_EQ(pile->Items().size(), 4u);
+
+    const auto gatherer = SpawnGatherer(pile->GetLocalPosition(0));
+    RunSeconds(2);
+    EXPECT_EQ(gatherer->purse->Get(coins), 10);
+    EXPECT_EQ(account->Get(coins), 30);
+}
+
 TEST_F(Piles, ACoinWhoseCollecterVanishesInMidFlightIsNotLostToThePile)
 {
     const auto pile = SpawnPile("VaultCollectibleStack", 20);

@@ -30,7 +30,7 @@ void DynamicStackModifier::RefreshStack()
 
     _itemsData.clear();
     for (int i = 0; i < std::ssize(_stack->Items()); ++i) {
-        const Vec3 place = _stack->GetLocalPosition(i);
+        const Vec3 place = _stack->GetStackSettings().GetRestPosition(i);
         const float height = std::max(place.y / NodeSpaceY(), 0.0f);
         const int node = Math::FloorToInt(height);
         if (node >= _nodeCount)

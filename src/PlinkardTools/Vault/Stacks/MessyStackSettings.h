@@ -21,6 +21,7 @@ public:
     int Max() const override { return _max; }
     Vec3 GetCenter() const override;
     Vec3 GetLocalPosition(int index) const override;
+    Vec3 GetRestPosition(int index) const override { return _allPositions.at(index); }
     Quat GetLocalRotation(int index) override;
 
     /// Draws the places.

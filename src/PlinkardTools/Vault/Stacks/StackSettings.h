@@ -12,6 +12,8 @@ public:
     /// In the world.
     virtual Vec3 GetCenter() const = 0;
     virtual Vec3 GetLocalPosition(int index) const = 0;
+    /// Where an object that is already in the pile belongs, however full that is.
+    virtual Vec3 GetRestPosition(int index) const { return GetLocalPosition(index); }
     virtual Quat GetLocalRotation(int /*index*/) { return {}; }
 };
 

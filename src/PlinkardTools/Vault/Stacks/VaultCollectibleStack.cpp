@@ -55,10 +55,9 @@ Ref<SceneObject> VaultCollectibleStack::SpawnOneSomewhere(Ref<Currency> currency
         const auto standIn = CreateAt(_lastCreationIndex, currency, 0);
         standIn->GetTransform().SetParent(GetTransform());
         standIn->GetCollider().SetEnabled(false);
-        Send(*standIn, position, [this, standIn] {
-            standIn->Destroy();
-            ++_ghost;
-        });
+        // Counted before it lands, so that spending meanwhile finds it.
+        ++_ghost;
+        Send(*standIn, position, [standIn] { standIn->Destroy(); });
     }
     return {};
 }
@@ -78,7 +77,7 @@ Ref<CurrencyCollectible> VaultCollectibleStack::CreateCollectible(Ref<Currency> 
 void VaultCollectibleStack::Clear()
 {
     _delayedFill.Stop();
-    // Stand-ins are in no list, and would land as ghosts of the next account.
+    // Stand-ins are in no list, so their flights are ended here.
     for (const Tween move : std::exchange(_moveTweens, {}))
         move.Complete();
     VaultStack::Clear();
@@ -97,7 +96,11 @@ void VaultCollectibleStack::CollectInStackCollectible(ICollecter& collecter, Col
         return;
 
     const Ref<Currency> currency = collectible.GetComponent<CurrencyCollectible>()->Currency;
-    const float ghostsWorth = ItemValue * static_cast<float>(std::exchange(_ghost, 0));
+    // Ghosts have no currency of their own: only those go along that this one pays for.
+    const int unshown = Math::FloorToInt(account->Get(currency) / ItemValue) - CountOf(currency) - 1;
+    const int ghosts = std::clamp(unshown, 0, _ghost);
+    _ghost -= ghosts;
+    const float ghostsWorth = ItemValue * static_cast<float>(ghosts);
     // Or the pile would take its own spending for a reason to remove more.
     account->BlockEvents = true;
     if (ghostsWorth > 0) {

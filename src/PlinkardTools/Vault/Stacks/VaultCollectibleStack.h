@@ -14,7 +14,7 @@ public:
     void Link(std::shared_ptr<Account> account) override;
 
     Ref<SceneObject> SpawnOne(Ref<Currency> currency) override;
-    /// Always returns nothing. Into a full pile flies a worthless stand-in, which becomes a ghost as it lands.
+    /// Always returns nothing. Into a full pile flies a worthless stand-in for the new ghost.
     Ref<SceneObject> SpawnOneSomewhere(Ref<Currency> currency, Vec3 position) override;
     /// Returns where the object was in `DictIndex`.
     int DeSpawnOne(Ref<Currency> currency) override { return RemoveOne(currency).tableIndex; }
@@ -22,7 +22,7 @@ public:
     void Clear() override;
     Vec3 GetNextExistingPosition() const override;
 
-    /// Takes the collectible's worth from the pile's account, and hands all the ghosts over with it.
+    /// Takes the collectible's worth from the pile's account, and hands its currency's ghosts over with it.
     void CollectInStackCollectible(ICollecter& collecter, Collectible& collectible);
 
 private:

@@ -162,6 +162,11 @@ std::optional<int> VaultStack::ShownIndex(Ref<Currency> currency) const
     return index && IsFiltered(*index) ? index : std::nullopt;
 }
 
+int VaultStack::CountOf(Ref<Currency> currency) const
+{
+    return static_cast<int>(std::count(_indexes.begin(), _indexes.end(), Vault::TryGetCurrencyIndex(currency)));
+}
+
 Vec3 VaultStack::WorldPosition(int slot) const
 {
     return GetTransform().TransformPoint(GetLocalPosition(slot));

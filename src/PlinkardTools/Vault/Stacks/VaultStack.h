@@ -89,6 +89,7 @@ protected:
 
     /// The currency's index, if it is one that the pile shows.
     std::optional<int> ShownIndex(Ref<Currency> currency) const;
+    int CountOf(Ref<Currency> currency) const;
     bool IsFull() const { return std::ssize(_items) >= Max(); }
     Vec3 WorldPosition(int slot) const;
 
