@@ -71,12 +71,14 @@ Ref<Agent> AgentTemplates::CreateForNumber(Vec2 range, float step) const
 {
     if (glm::dot(range, range) >= UnsetRange) {
         const Ref<SliderAgent> editor = Create<SliderAgent>(slider);
-        editor->Load(range.x, range.y);
+        if (editor)
+            editor->Load(range.x, range.y);
         return editor;
     }
     if (step != 0) {
         const Ref<CounterAgent> editor = Create<CounterAgent>(counter);
-        editor->Load(step);
+        if (editor)
+            editor->Load(step);
         return editor;
     }
     return Create(field);
