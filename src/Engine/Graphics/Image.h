@@ -25,6 +25,8 @@ public:
 
     /// Reads a file's bytes in any of the formats. Throws `ImageError`.
     static Image Decode(std::string_view bytes);
+    /// The size of a PNG file's image, without the work of decoding it. Throws `ImageError` for one that is cut short.
+    static Vec2Int MeasurePng(std::string_view bytes);
     /// The bytes of a file. Throws `ImageError`.
     std::string Encode(ImageFormat format) const;
 

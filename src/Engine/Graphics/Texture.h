@@ -11,12 +11,15 @@ public:
 
     static Ref<Texture> FromImage(Image image, std::string name = {});
 
-    virtual Vec2Int Size() const { return _image.Size(); }
+    virtual Vec2Int Size() const { return _size; }
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
 
-    const Image& GetImage() const { return _image; }
+    const Image& GetImage() const;
     void SetImage(Image image);
+    /// Keeps a file's bytes and decodes them when the pixels are first wanted, which for a screen that is never shown
+    /// is never. Throws `ImageError`; damage that only decoding finds is logged then, and leaves a clear image.
+    void SetPng(std::string bytes);
 
     /// Changes with the pixels, so that the device knows when its copy is stale.
     unsigned Revision() const { return _revision; }
@@ -25,6 +28,9 @@ protected:
     void MarkChanged() { ++_revision; }
 
 private:
-    Image _image;
+    Vec2Int _size;
+    /// At most one of these two holds the pixels.
+    mutable std::string _png;
+    mutable Image _image;
     unsigned _revision = 0;
 };

@@ -38,6 +38,13 @@ TEST(Sprite, ADamagedImageOrAtlasIsAnErrorThatNamesTheFile)
     ExpectLog("Torn.png: the image is damaged");
     EXPECT_FALSE(Resources::Load<Texture>("Torn"));
 
+    // Damage in the middle shows only when the pixels are wanted, and is reported once.
+    WriteContent("Holed.png", Image(8, 4, Color::White).Encode(ImageFormat::Png).replace(41, 4, "????"));
+    const auto holed = Resources::Require<Texture>("Holed");
+    ExpectLog("Holed: the image is damaged");
+    for (int x : {0, 7})
+        EXPECT_EQ(holed->GetImage().Pixel(x, 3), Color::Clear);
+
     WriteContent("Sheet.png", Image(8, 4).Encode(ImageFormat::Png));
     WriteContent("Sheet.atlas.json", R"({"sprites": [{"name": "Wide", "rect": [4, 0, 5, 2]}]})");
     ExpectLog("Sheet.atlas.json: sprites[Wide].rect: it lies outside the image");

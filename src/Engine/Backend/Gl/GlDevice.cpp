@@ -16,7 +16,6 @@ void ClearToBackdrop()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// Of two with the same priority, the one enabled last.
 } // namespace
 
 void GlDevice::DrawFrame()

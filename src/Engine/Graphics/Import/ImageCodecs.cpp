@@ -25,6 +25,19 @@ const unsigned char* Unsigned(std::string_view bytes)
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
+int Length(std::string_view bytes)
+{
+    return static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+}
+
+Vec2Int SizeInHeader(std::string_view bytes)
+{
+    Vec2Int size;
+    if (!stbi_info_from_memory(Unsigned(bytes), Length(bytes), &size.x, &size.y, nullptr))
+        throw ImageError("not a PNG, JPG, TGA or EXR image");
+    return size;
+}
+
 [[noreturn]] void ThrowExrError(const char* message)
 {
     const ImageError error(fmt::format("bad EXR image: {}", message ? message : "no reason given"));
@@ -70,15 +83,12 @@ Image DecodeExr(std::string_view bytes)
 
 Image DecodeBytes(std::string_view bytes)
 {
-    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-    Vec2Int size;
     // The size is tested first, so that a lying header cannot ask for gigabytes.
-    if (!stbi_info_from_memory(Unsigned(bytes), length, &size.x, &size.y, nullptr))
-        throw ImageError("not a PNG, JPG, TGA or EXR image");
+    Vec2Int size = SizeInHeader(bytes);
     Image image(size.x, size.y);
 
     const Allocated<stbi_uc> pixels(
-        stbi_load_from_memory(Unsigned(bytes), length, &size.x, &size.y, nullptr, Channels));
+        stbi_load_from_memory(Unsigned(bytes), Length(bytes), &size.x, &size.y, nullptr, Channels));
     if (!pixels || size != image.Size() || image.IsEmpty())
         throw ImageError("the image is damaged");
     std::memcpy(static_cast<void*>(image.Pixels().data()), pixels.get(), image.Pixels().size_bytes());
@@ -156,6 +166,15 @@ Image Image::Decode(std::string_view bytes)
     Image image = bytes.starts_with(ExrSignature) ? DecodeExr(bytes) : DecodeBytes(bytes);
     image.FlipRows();
     return image;
+}
+
+Vec2Int Image::MeasurePng(std::string_view bytes)
+{
+    constexpr std::string_view LastChunk = "IEND\xae\x42\x60\x82";
+    const Vec2Int size = SizeInHeader(bytes);
+    if (bytes.rfind(LastChunk) == std::string_view::npos || std::max(size.x, size.y) > MaxSide)
+        throw ImageError("the image is damaged");
+    return size;
 }
 
 std::string Image::Encode(ImageFormat format) const

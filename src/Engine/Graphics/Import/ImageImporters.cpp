@@ -10,7 +10,7 @@ constexpr const char* AtlasExtension = ".atlas.json";
 void ImportImage(Import& import)
 {
     Texture& texture = import.Add<Texture>();
-    texture.SetImage(Image::Decode(Files::Read(import.File())));
+    texture.SetPng(Files::Read(import.File()));
 
     Sprite& whole = import.Add<Sprite>();
     whole.texture = texture;
