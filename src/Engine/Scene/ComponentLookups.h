@@ -56,12 +56,6 @@ public:
         return All<T>(Reach::Children, inactive);
     }
 
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInParent() const
-    {
-        return All<T>(Reach::Parents, Inactive::Include);
-    }
-
     /// Adds it, after those that it requires. On an active object it is created and enabled inside this call.
     template <class T>
     Ref<T> AddComponent()

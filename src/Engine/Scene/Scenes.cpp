@@ -218,11 +218,6 @@ std::vector<Ref<Scene>> Scenes::All()
     return all;
 }
 
-int Scenes::ListedCount()
-{
-    return static_cast<int>(SceneList::Paths().size());
-}
-
 bool Scenes::IsListed(const SceneKey& key)
 {
     return NewListedScene(key) != nullptr;

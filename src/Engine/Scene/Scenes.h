@@ -53,9 +53,7 @@ public:
     static Ref<Scene> Find(const SceneKey& key);
     /// In the order they were loaded, without the persistent one.
     static std::vector<Ref<Scene>> All();
-    /// How many scenes have a build index.
-    static int ListedCount();
-    /// Whether that scene has one.
+    /// Whether that scene has a build index.
     static bool IsListed(const SceneKey& key);
 
     /// Where new root objects go. An empty scene when none is loaded.

@@ -67,12 +67,6 @@ Canvas* Canvas::RootOf(const Transform& transform)
     return outer ? outer : transform.GetComponent<Canvas>().Get();
 }
 
-void Canvas::SetRenderMode(CanvasRenderMode mode)
-{
-    _renderMode = mode;
-    FitToScreen();
-}
-
 void Canvas::SetCamera(Ref<Camera> camera)
 {
     _camera = camera;

@@ -28,7 +28,6 @@ public:
     RectTransform& GetRectTransform() const { return RectTransform::Of(*this); }
 
     CanvasRenderMode RenderMode() const { return _renderMode; }
-    void SetRenderMode(CanvasRenderMode mode);
 
     /// For a canvas in the world, the camera that touches come through; the main camera when empty.
     Ref<Camera> GetCamera() const { return _camera; }

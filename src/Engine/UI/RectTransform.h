@@ -43,8 +43,6 @@ public:
 
     Vec2 AnchorMin() const { return _anchors.min; }
     Vec2 AnchorMax() const { return _anchors.max; }
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, _anchors.max); }
-    void SetAnchorMax(Vec2 max) { SetAnchors(_anchors.min, max); }
     void SetAnchors(Vec2 min, Vec2 max);
 
     /// What it turns and scales about, in fractions of itself.

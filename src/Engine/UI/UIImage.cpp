@@ -51,12 +51,6 @@ void UIImage::SetFillAmount(float amount)
     _fillAmount = Math::Clamp01(amount);
 }
 
-void UIImage::SetNativeSize()
-{
-    if (_sprite)
-        GetRectTransform().SetSize(_sprite->rect.Size());
-}
-
 std::optional<float> UIImage::PreferredSize(int axis) const
 {
     // A plain or sliced image is made to take any size, and so asks for none.

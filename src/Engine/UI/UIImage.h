@@ -23,9 +23,6 @@ public:
     /// Fits the sprite inside the rectangle in place of stretching it.
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
-    /// Makes the rectangle a unit for each pixel of the sprite.
-    void SetNativeSize();
-
     std::optional<float> PreferredSize(int axis) const override;
     void Draw(DrawList& list, DrawState state, Color tint) const override;
 

@@ -5,11 +5,6 @@ Tween Tweens::Fill(Ref<UIImage> target, float to, float duration)
     return Property<&UIImage::FillAmount, &UIImage::SetFillAmount>(target, to, duration);
 }
 
-Tween Tweens::AnchoredMove(Ref<RectTransform> target, Vec2 to, float duration)
-{
-    return Property<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target, to, duration);
-}
-
 Tween Tweens::AnchoredMoveY(Ref<RectTransform> target, float to, float duration)
 {
     return Custom(target, duration, &RectTransform::AnchoredPosition, [to](RectTransform& self, Vec2 start, float t) {

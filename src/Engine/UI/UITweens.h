@@ -8,7 +8,6 @@ namespace Tweens {
 
 Tween Fill(Ref<UIImage> target, float to, float duration);
 
-Tween AnchoredMove(Ref<RectTransform> target, Vec2 to, float duration);
 /// Leaves x to whatever else moves it.
 Tween AnchoredMoveY(Ref<RectTransform> target, float to, float duration);
 

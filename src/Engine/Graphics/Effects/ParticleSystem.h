@@ -25,7 +25,6 @@ public:
     bool IsPlaying() const;
 
     /// How fast time passes for this system alone; 0 freezes it.
-    float SimulationSpeed() const { return _simulationSpeed; }
     void SetSimulationSpeed(float speed) { _simulationSpeed = speed; }
 
     /// Its own, the oldest first.

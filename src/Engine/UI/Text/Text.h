@@ -21,7 +21,6 @@ public:
     void SetText(std::string_view value) { text = value; }
 
     /// Empty means "Fonts/Main".
-    Ref<Font> GetFont() const { return font; }
     void SetFont(Ref<Font> value) { font = value; }
 
     /// Empty means "Sprites/UI".
