@@ -106,6 +106,17 @@ AnimationRig::Channel AnimationRig::Locate(const AnimationTrack& track, const Tr
     return channel;
 }
 
+void AnimationRig::Prefetch() const
+{
+    for (const Channel& channel : _channels) {
+        __builtin_prefetch(&channel.value);
+        if (Object* target = channel.target.Get()) {
+            __builtin_prefetch(target);
+            __builtin_prefetch(BytesOf(*target) + channel.offset);
+        }
+    }
+}
+
 void AnimationRig::Mix(Binding binding, float time, float weight)
 {
     if (binding == Binding::None || weight <= 0)

@@ -16,6 +16,10 @@ public:
     /// finds nothing to drive is left out, with a warning.
     Binding Bind(const AnimationClip& clip, const Transform& root, std::string_view mask = {});
 
+    /// Starts fetching the fields that `Apply` will write. In a large crowd they have all left the cache since the last
+    /// frame, and fetching them together takes far less time than waiting for each in turn.
+    void Prefetch() const;
+
     /// Mixes a clip into the present layer. What the weights leave short of 1 shows the layers below.
     void Mix(Binding binding, float time, float weight = 1);
     void NextLayer();

@@ -71,6 +71,7 @@ void Animator::Update(float seconds)
     if (!machine)
         return;
     BindClips();
+    _rig.Prefetch();
 
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const auto& layer = machine->Layers()[i];

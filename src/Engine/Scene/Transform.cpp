@@ -174,6 +174,7 @@ void Transform::Refresh() const
     if (const Transform* parent = _parent.Get()) {
         _localToWorld = parent->LocalToWorld() * _localToWorld;
         _worldRotation = parent->_worldRotation * _localRotation;
+        parent->_hasFreshChild = true;
     }
     _isStale = false;
 }
@@ -181,6 +182,8 @@ void Transform::Refresh() const
 void Transform::MarkTreeStale()
 {
     _isStale = true;
+    if (!std::exchange(_hasFreshChild, false))
+        return;
     for (const Ref<Transform>& child : _children)
         child->MarkStale();
 }

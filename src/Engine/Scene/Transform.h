@@ -111,6 +111,8 @@ private:
 
     Vec3 _localPosition;
     mutable bool _isStale = true;
+    /// False when every child is known to be stale, which spares a moving parent the visit to each.
+    mutable bool _hasFreshChild = false;
     Quat _localRotation;
     Vec3 _localScale{1};
     Ref<Transform> _parent;

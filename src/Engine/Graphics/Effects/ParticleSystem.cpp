@@ -10,7 +10,8 @@ namespace {
 
 constexpr float PrewarmStep = 0.1f;
 
-Roster<ParticleSystem> systems;
+/// Those that have something to simulate. Most wait for a hit or a shot, and cost nothing until then.
+Roster<ParticleSystem> systemsAtWork;
 std::uint64_t nextSeed = 0;
 
 template <class Visit>
@@ -34,9 +35,11 @@ void ForEachLayer(System& system, const Visit& visit)
 } // namespace
 
 const FrameSystem ParticleSystem::_system(FramePhase::Particles, [] {
-    systems.ForEach([](ParticleSystem& system) {
-        if (system._isEmitting || !system._particles.empty())
+    systemsAtWork.ForEach([](ParticleSystem& system) {
+        if (system.HasWork())
             system.Simulate(Time::Delta() * system._simulationSpeed);
+        else
+            system.SetAtWork(false);
     });
 });
 
@@ -74,8 +77,7 @@ void ParticleSystem::Clear()
 bool ParticleSystem::IsPlaying() const
 {
     bool isPlaying = false;
-    ForEachLayer(*this,
-                 [&](const ParticleSystem& layer) { isPlaying |= layer._isEmitting || !layer._particles.empty(); });
+    ForEachLayer(*this, [&](const ParticleSystem& layer) { isPlaying |= layer.HasWork(); });
     return isPlaying;
 }
 
@@ -87,7 +89,6 @@ void ParticleSystem::OnCreate()
 void ParticleSystem::OnEnable()
 {
     VisualEffect::OnEnable();
-    systems.Add(*this);
     if (PlaysOnEnable())
         StartEmission();
 }
@@ -95,7 +96,7 @@ void ParticleSystem::OnEnable()
 void ParticleSystem::OnDisable()
 {
     VisualEffect::OnDisable();
-    systems.Remove(*this);
+    SetAtWork(false);
     _isEmitting = false;
     _particles.clear();
 }
@@ -107,11 +108,22 @@ bool ParticleSystem::PlaysOnEnable() const
     return playOnEnable && (!above || above->PlaysOnEnable());
 }
 
+void ParticleSystem::SetAtWork(bool isAtWork)
+{
+    if (std::exchange(_isAtWork, isAtWork) == isAtWork)
+        return;
+    if (isAtWork)
+        systemsAtWork.Add(*this);
+    else
+        systemsAtWork.Remove(*this);
+}
+
 void ParticleSystem::StartEmission()
 {
     // Not `IsActiveAndEnabled`: an enable hook may play a system whose own hook is still to come.
     if (!IsEnabled() || !GetSceneObject().IsActiveInHierarchy() || (_isEmitting && emission.looping))
         return;
+    SetAtWork(true);
     _isEmitting = true;
     _isBurstDue = true;
     _cycleTime = -emission.delay;

@@ -45,6 +45,8 @@ private:
     void OnDisable() override;
 
     bool PlaysOnEnable() const;
+    bool HasWork() const { return _isEmitting || !_particles.empty(); }
+    void SetAtWork(bool isAtWork);
     void StartEmission();
     void Simulate(float seconds);
     void Prewarm();
@@ -56,6 +58,7 @@ private:
     std::vector<Particle> _particles;
     RandomGenerator _random;
     float _simulationSpeed = 1;
+    bool _isAtWork = false;
     bool _isEmitting = false;
     /// Seconds into the present cycle; below 0 during the delay.
     float _cycleTime = 0;

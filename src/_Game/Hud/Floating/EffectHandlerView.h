@@ -19,6 +19,7 @@ public:
     void Clear();
     void Move(Vec3 screenPosition);
 
+    bool HasIcons() const { return _views.Count() > 0; }
     Ref<EffectHandlerBase> GetEffectHandler() const { return _effectHandler; }
     Vec3 ScreenOffset() const { return _screenOffset; }
     Vec3 WorldOffset() const { return _worldOffset; }

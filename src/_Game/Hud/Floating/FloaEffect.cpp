@@ -21,8 +21,12 @@ void FloaEffect::OnCreate()
 void FloaEffect::OnLateUpdate()
 {
     // From the back, since a tick may take its row off the list.
-    for (int i = _views.Count() - 1; i >= 0; --i)
-        Tick(*_views.TryGet(i));
+    for (int i = _views.Count() - 1; i >= 0; --i) {
+        // Every mob has a row and few have an icon. To place the rest would work out the pose of the whole horde.
+        EffectHandlerView& view = *_views.TryGet(i);
+        if (view.HasIcons() || !view.GetEffectHandler())
+            Tick(view);
+    }
 }
 
 Ref<EffectHandlerView> FloaEffect::Show(Ref<EffectHandlerBase> effectHandler)
