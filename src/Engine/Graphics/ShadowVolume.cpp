@@ -8,6 +8,7 @@ namespace {
 
 constexpr float SizeStepsPerDoubling = 4;
 constexpr float MinSize = 0.5f;
+constexpr float MinSunSlope = 0.01f;
 /// Leaves the map's rim empty, which is what a look-up beyond it gets.
 constexpr float MarginInTexels = 4;
 constexpr float DepthMargin = 1;
@@ -53,6 +54,17 @@ Vec2 RoundUpToStep(Vec2 size)
 }
 
 } // namespace
+
+Bounds ShadowVolume::Scene::WithShadow(Bounds caster) const
+{
+    const Vec3 ray = sunRotation * Axis::Forward;
+    // A sun on the horizon, or below it, may throw a shadow on anything.
+    if (ray.y > -MinSunSlope)
+        return receivers;
+    const Vec3 fall = ray * (std::max(caster.max.y - receivers.min.y, 0.0f) / -ray.y);
+    caster.Include(Bounds{caster.min + fall, caster.max + fall});
+    return caster;
+}
 
 std::optional<ShadowVolume> ShadowVolume::Fit(const Camera& camera, const Scene& scene, int mapSide)
 {

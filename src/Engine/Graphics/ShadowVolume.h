@@ -16,6 +16,9 @@ struct ShadowVolume {
         Quat sunRotation;
         /// How far from a perspective camera shadows reach.
         float maxDistance = 0;
+
+        /// Around a caster and all that it can shade, down to the lowest of the receivers.
+        Bounds WithShadow(Bounds caster) const;
     };
 
     /// Nothing when no shadow can fall in view.

@@ -87,8 +87,10 @@ void GlMeshPass::Cull(const DrawView& view, const SceneLight& light)
     if (!_shadows)
         return;
     const Frustum sunlit(_shadows->viewProjection);
+    // The map is a box around the view, with corners whose shadows nobody sees.
     for (const MeshQueue::Item& item : _queue.Items()) {
-        if (IsShadowCaster(item) && sunlit.Touches(item.worldBounds))
+        if (IsShadowCaster(item) && sunlit.Touches(item.worldBounds) &&
+            seen.Touches(scene.WithShadow(item.worldBounds)))
             _batches.Add(item, MeshStage::Shadows);
     }
 }
