@@ -2,7 +2,7 @@
 
 #include "Engine/Backend/Window.h"
 #include "Engine/Core/System/Files.h"
-#include "Engine/Graphics/ScreenCapture.h"
+#include "Engine/Graphics/Images/ScreenCapture.h"
 
 #include <GLES3/gl31.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Backend/Gl/GlGraphics.h"
-#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Images/Image.h"
 #include "support/Test.h"
 
 /// A window that needs no display. While it exists, `Screen` has its size and every frame is really drawn.

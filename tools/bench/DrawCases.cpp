@@ -3,7 +3,7 @@
 #include "Engine/Backend/Gl/GlGraphics.h"
 #include "Engine/Backend/Window.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/Lighting.h"
+#include "Engine/Graphics/Lights/Lighting.h"
 
 namespace {
 

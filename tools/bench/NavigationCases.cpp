@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/NavSurface.h"
 

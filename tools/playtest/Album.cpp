@@ -1,7 +1,7 @@
 #include "Album.h"
 
 #include "Engine/Backend/Window.h"
-#include "Engine/Graphics/ScreenCapture.h"
+#include "Engine/Graphics/Images/ScreenCapture.h"
 #include "Observer.h"
 #include "_Game/Levels/Flow/Level.h"
 #include "_Game/Levels/Waves/MobMaster.h"

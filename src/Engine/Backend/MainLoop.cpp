@@ -61,8 +61,7 @@ private:
         _graphics.SetVisible(Window::IsVisible());
 
         const Clock::time_point now = Clock::now();
-        FrameLoop::Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
-        Window::Present();
+        FrameLoop::Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count(), &Window::Present);
         std::this_thread::sleep_until(_pacer.NextFrame(Clock::now(), FrameRate()));
     }
 

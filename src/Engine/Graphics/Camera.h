@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math/Ray.h"
-#include "Engine/Graphics/RenderTexture.h"
+#include "Engine/Graphics/Images/RenderTexture.h"
 #include "Engine/Scene/Component.h"
 
 /// A base camera clears its target and draws. An overlay camera draws only as part of a base camera's stack, over

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Math/Rect.h"
 #include "Engine/Graphics/BlendMode.h"
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/Images/Texture.h"
 
 struct DrawVertex {
     Vec3 position;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Images/Image.h"
 
 class Camera;
 class ComputeShader;

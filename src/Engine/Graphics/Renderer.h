@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Roster.h"
-#include "Engine/Graphics/PropertyBlock.h"
+#include "Engine/Graphics/Meshes/PropertyBlock.h"
 #include "Engine/Scene/Component.h"
 
 class MeshQueue;

@@ -1,7 +1,7 @@
 #include "Engine/Navigation/NavSurface.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "Engine/Navigation/NavAgent.h"
 
 REGISTER_TYPE(NavSurface);

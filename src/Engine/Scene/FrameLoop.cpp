@@ -57,7 +57,7 @@ bool FrameLoop::Start(const std::optional<SceneKey>& firstScene)
     return true;
 }
 
-void FrameLoop::Step(float elapsed)
+void FrameLoop::Step(float elapsed, void (*present)())
 {
     using enum FramePhase;
     Application::_isPlaying = true;
@@ -77,6 +77,8 @@ void FrameLoop::Step(float elapsed)
     Run({Navigation, Animation, Timelines, Particles});
     FrameHooks::Run(FrameHooks::Late);
     Run({InverseKinematics, VirtualCameras, Layout, Audio, Draw});
+    if (present)
+        present();
 
     ResumeRoutines(RoutinePoint::EndOfFrame);
     Destruction::Flush();

@@ -44,8 +44,9 @@ public:
     /// False when the scene fails to load.
     static bool Start(const std::optional<SceneKey>& firstScene = {});
 
-    /// One frame, `elapsed` real seconds after the one before.
-    static void Step(float elapsed);
+    /// One frame, `elapsed` real seconds after the one before. `present` is called as soon as it is drawn, so that a
+    /// loading screen is seen during the load that ends its frame.
+    static void Step(float elapsed, void (*present)() = nullptr);
 
     /// Tell the components, when the state changes.
     static void SetFocused(bool focused);

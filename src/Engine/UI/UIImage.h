@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/Graphic.h"
 
 /// Which way a part-filled image grows. The round ones start at the top.

@@ -1,7 +1,7 @@
 #include "PlinkardTools/Vault/Currency.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "PlinkardTools/Vault/Account.h"
 #include "PlinkardTools/Vault/Collectibles/CurrencyCollectible.h"
 

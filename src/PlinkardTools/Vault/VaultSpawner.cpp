@@ -1,7 +1,7 @@
 #include "PlinkardTools/Vault/VaultSpawner.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tween/Tweens.h"
 #include "PlinkardTools/Core/DesignPatterns/ObjectPooler.h"

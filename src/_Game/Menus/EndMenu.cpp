@@ -1,7 +1,7 @@
 #include "_Game/Menus/EndMenu.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/UIImage.h"
 #include "_Game/Hud/Widgets/ItemView.h"
 #include "_Game/Hud/Widgets/RankView.h"

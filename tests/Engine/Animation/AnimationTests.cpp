@@ -3,7 +3,7 @@
 #include "Engine/Animation/ArmIk.h"
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Animation/TimelinePlayer.h"
-#include "Engine/Graphics/Lighting.h"
+#include "Engine/Graphics/Lights/Lighting.h"
 #include "support/Test.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "support/TestScreen.h"
 
-#include "Engine/Graphics/ComputeShader.h"
+#include "Engine/Graphics/Images/ComputeShader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "support/Test.h"
 
 TEST(Image, ComesBackFromEachFormatTheRightWayUp)

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/SkinnedMeshRenderer.h"
+#include "Engine/Graphics/Meshes/SkinnedMeshRenderer.h"
 #include "support/Test.h"
 
 namespace {

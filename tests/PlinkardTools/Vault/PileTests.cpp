@@ -1,4 +1,4 @@
-#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "PlinkardTools/Core/DesignPatterns/ObjectPooler.h"
 #include "PlinkardTools/Vault/Stacks/DynamicStackModifier.h"

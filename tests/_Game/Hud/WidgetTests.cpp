@@ -1,4 +1,4 @@
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text/Text.h"
 #include "Engine/UI/UIImage.h"

@@ -69,4 +69,11 @@ int TakeDrawCount()
     return std::exchange(drawCount, 0);
 }
 
+void StartSoftwareRasterizer()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && std::string_view(renderer).starts_with("llvmpipe"))
+        glFlush();
+}
+
 } // namespace Gl

@@ -52,4 +52,8 @@ void Draw(std::uint32_t firstIndex, std::uint32_t indexCount, std::size_t instan
 /// How often `Draw` has been called since the last time that this was.
 int TakeDrawCount();
 
+/// The software driver only collects triangles until it is told to go on; this has its threads fill them while we send
+/// more. It does nothing on a graphics processor, where a phone would pay by storing and reloading every tile.
+void StartSoftwareRasterizer();
+
 } // namespace Gl

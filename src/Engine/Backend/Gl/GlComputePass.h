@@ -2,7 +2,7 @@
 
 #include "Engine/Backend/Gl/GlImage.h"
 #include "Engine/Backend/Gl/GlProgram.h"
-#include "Engine/Graphics/ComputeShader.h"
+#include "Engine/Graphics/Images/ComputeShader.h"
 
 /// Runs compute shaders. Each file is compiled when it is first needed.
 class GlComputePass {

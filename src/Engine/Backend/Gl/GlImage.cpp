@@ -22,6 +22,32 @@ Color32 Straight(Color32 pixel)
     return (color * (1 / color.a)).WithAlpha(color.a);
 }
 
+Vec2Int Half(Vec2Int size)
+{
+    return glm::max(size / 2, 1);
+}
+
+/// Leaves the next smaller level at the start of `pixels`. Done here because the software driver's own way begins by
+/// compiling a program, which holds up the first frame.
+void Halve(std::span<Color32> pixels, Vec2Int size)
+{
+    const Vec2Int half = Half(size);
+    for (int y = 0; y < half.y; ++y) {
+        const int row = y * size.y / half.y;
+        const Color32* upper = &pixels[row * size.x];
+        const Color32* lower = &pixels[std::min(row + 1, size.y - 1) * size.x];
+        for (int x = 0; x < half.x; ++x) {
+            const int left = x * size.x / half.x;
+            const int right = std::min(left + 1, size.x - 1);
+            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                pixels[y * half.x + x].*channel = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+}
+
 Vec2Int CheckedSize(Vec2Int size, std::string_view name)
 {
     GLint maxSide = 0;
@@ -70,8 +96,12 @@ void GlImage::Upload(const Image& image)
 
     const int levels = std::min<int>(MaxLevels, std::bit_width<unsigned>(std::max(_size.x, _size.y)));
     _texture = Gl::CreateTexture(_size, GL_RGBA8, GL_LINEAR, levels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Vec2Int size = _size;
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0)
+            Halve(pixels, std::exchange(size, Half(size)));
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void GlImage::BindFramebuffer(GLenum target) const

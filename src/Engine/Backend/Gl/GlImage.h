@@ -2,7 +2,7 @@
 
 #include "Engine/Backend/Gl/GlAssetCache.h"
 #include "Engine/Backend/Gl/GlHandle.h"
-#include "Engine/Graphics/RenderTexture.h"
+#include "Engine/Graphics/Images/RenderTexture.h"
 
 /// Pixels on the device: the copy of a `Texture`, or something to draw into. Bytes are premultiplied by their alpha,
 /// so that filtering leaves no dark fringe around a sprite.

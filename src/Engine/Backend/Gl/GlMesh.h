@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Backend/Gl/GlHandle.h"
-#include "Engine/Graphics/Mesh.h"
+#include "Engine/Graphics/Meshes/Mesh.h"
 
 /// The device's copy of a mesh.
 ///

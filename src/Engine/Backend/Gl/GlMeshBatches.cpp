@@ -37,7 +37,8 @@ void GlMeshBatches::Begin(const MeshQueue& queue, float glow)
 
 void GlMeshBatches::Add(const MeshQueue::Item& item, MeshStage stage, float order)
 {
-    Look look{.mesh = item.mesh->GetOwnerId().slot,
+    Look look{.isSkinned = item.mesh->IsSkinned(),
+              .mesh = item.mesh->GetOwnerId().slot,
               .subMesh = item.subMesh,
               .isDoubleSided = item.material->doubleSided,
               .isMirrored = glm::determinant(glm::mat3(_matrices[item.firstMatrix])) < 0};
@@ -55,9 +56,13 @@ void GlMeshBatches::End()
     const Entry* previous = nullptr;
     for (const Entry& entry : _entries) {
         const MeshQueue::Item& item = _items[entry.item];
-        if (!previous || previous->stage != entry.stage || previous->look != entry.look)
-            _batches.push_back(
-                {entry.stage, &item, &_meshes.Get(*item.mesh), entry.look.isMirrored, _instances.size(), 0});
+        const bool startsStage = !previous || previous->stage != entry.stage;
+        if (startsStage || previous->look != entry.look) {
+            const bool followsScenery =
+                !startsStage && entry.stage <= MeshStage::Opaque && entry.look.isSkinned && !previous->look.isSkinned;
+            _batches.push_back({entry.stage, &item, &_meshes.Get(*item.mesh), entry.look.isMirrored, _instances.size(),
+                                0, followsScenery});
+        }
         ++_batches.back().instanceCount;
         _instances.push_back(MakeInstance(item));
         previous = &entry;
@@ -88,6 +93,10 @@ std::span<const GlMeshBatches::Batch> GlMeshBatches::In(MeshStage stage) const
 
 void GlMeshBatches::Draw(const Batch& batch) const
 {
+    // Scenery has most of the pixels and characters most of the vertices, so the two can be worked on at once.
+    if (batch.followsScenery)
+        Gl::StartSoftwareRasterizer();
+
     glBindVertexArray(_layout);
     batch.mesh->Bind();
     glBindVertexBuffer(InstanceBinding, _instanceBuffer, static_cast<GLintptr>(batch.firstInstance * sizeof(Instance)),

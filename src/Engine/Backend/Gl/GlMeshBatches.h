@@ -3,7 +3,7 @@
 #include "Engine/Backend/Gl/GlAssetCache.h"
 #include "Engine/Backend/Gl/GlMesh.h"
 #include "Engine/Backend/Gl/GlPoseTexture.h"
-#include "Engine/Graphics/MeshQueue.h"
+#include "Engine/Graphics/Meshes/MeshQueue.h"
 
 /// The steps in which a view's meshes are drawn, in order.
 enum class MeshStage { Shadows, Opaque, Outlines, Blended };
@@ -20,6 +20,8 @@ public:
         bool isMirrored;
         std::size_t firstInstance;
         std::size_t instanceCount;
+        /// The first of its stage that holds characters.
+        bool followsScenery = false;
     };
 
     GlMeshBatches();
@@ -47,6 +49,8 @@ private:
 
     /// Assets go by their owners' slots, which unlike addresses are the same in every run.
     struct Look {
+        /// First, so that scenery is drawn before characters.
+        bool isSkinned = false;
         std::uint32_t mesh = 0;
         std::uint32_t subMesh = 0;
         std::optional<std::uint32_t> texture;

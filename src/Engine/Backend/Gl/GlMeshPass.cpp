@@ -4,7 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Frustum.h"
-#include "Engine/Graphics/LightsInView.h"
+#include "Engine/Graphics/Lights/LightsInView.h"
 
 namespace {
 

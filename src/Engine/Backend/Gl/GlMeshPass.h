@@ -4,8 +4,8 @@
 #include "Engine/Backend/Gl/GlMeshBatches.h"
 #include "Engine/Backend/Gl/GlMeshPrograms.h"
 #include "Engine/Graphics/DrawView.h"
-#include "Engine/Graphics/SceneLight.h"
-#include "Engine/Graphics/ShadowVolume.h"
+#include "Engine/Graphics/Lights/SceneLight.h"
+#include "Engine/Graphics/Lights/ShadowVolume.h"
 
 /// Draws the meshes that one camera sees, with their shadows and outlines.
 class GlMeshPass {

@@ -1,7 +1,7 @@
 #include "Engine/Backend/Gl/GlPoseTexture.h"
 
 #include "Engine/Backend/Gl/GlCommands.h"
-#include "Engine/Graphics/Mesh.h"
+#include "Engine/Graphics/Meshes/Mesh.h"
 
 namespace {
 

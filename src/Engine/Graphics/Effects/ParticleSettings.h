@@ -3,7 +3,7 @@
 #include "Engine/Core/Math/Curve.h"
 #include "Engine/Core/Math/Gradient.h"
 #include "Engine/Core/Math/Random.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 
 // What content says about a particle system. Lengths are local, so scaling its object scales the whole effect.
 

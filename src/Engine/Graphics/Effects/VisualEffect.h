@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Drawable.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 
 /// What particles, ribbons, shapes and sprites share: how they blend and what can hide them.
 class VisualEffect : public Drawable {

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Images/Image.h"
 
 #include <fmt/core.h>
 #include <stb/stb_image.h>

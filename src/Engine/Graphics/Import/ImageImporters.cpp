@@ -1,5 +1,5 @@
 #include "Engine/Core/System/Files.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/Scene/Content/ContentNode.h"
 #include "Engine/Scene/Content/Importer.h"
 

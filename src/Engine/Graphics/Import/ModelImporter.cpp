@@ -3,8 +3,8 @@
 #include "Engine/Engine.h"
 #include "Engine/Graphics/Import/GltfClip.h"
 #include "Engine/Graphics/Import/GltfMesh.h"
-#include "Engine/Graphics/PointLight.h"
-#include "Engine/Graphics/SkinnedMeshRenderer.h"
+#include "Engine/Graphics/Lights/PointLight.h"
+#include "Engine/Graphics/Meshes/SkinnedMeshRenderer.h"
 #include "Engine/Scene/Content/Importer.h"
 
 #include <map>

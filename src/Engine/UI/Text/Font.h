@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math/Rect.h"
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/Images/Texture.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/Alignment.h"
 #include "Engine/UI/Text/Font.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/Images/Texture.h"
 
 #include <filesystem>
 #include <optional>

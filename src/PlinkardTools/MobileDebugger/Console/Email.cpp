@@ -5,7 +5,7 @@
 #include "Engine/Core/System/Files.h"
 #include "Engine/Core/Text/Format.h"
 #include "Engine/Engine.h"
-#include "Engine/Graphics/ScreenCapture.h"
+#include "Engine/Graphics/Images/ScreenCapture.h"
 #include "PlinkardTools/MobileDebugger/Console/MailVariables.h"
 #include "PlinkardTools/MobileDebugger/MobileDebugger.h"
 

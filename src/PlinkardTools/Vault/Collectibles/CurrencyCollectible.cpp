@@ -1,7 +1,7 @@
 #include "PlinkardTools/Vault/Collectibles/CurrencyCollectible.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "PlinkardTools/Vault/Account.h"
 
 namespace PlinkardTools::Vault {

@@ -1,7 +1,7 @@
 #include "PlinkardTools/Vault/Stacks/VaultVisualStack.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "PlinkardTools/Vault/Vault.h"
 #include "PlinkardTools/Vault/VaultSpawner.h"
 

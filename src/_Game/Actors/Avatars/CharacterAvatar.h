@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math/Color.h"
-#include "Engine/Graphics/PropertyBlock.h"
+#include "Engine/Graphics/Meshes/PropertyBlock.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tween.h"
 

@@ -1,6 +1,6 @@
 #include "_Game/Actors/Mobs/MobData.h"
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "_Game/Actors/Mobs/Mob.h"
 #include "_Game/Weapons/Effects/EffectData.h"
 

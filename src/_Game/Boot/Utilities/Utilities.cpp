@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Text/Utf8.h"
 #include "Engine/Graphics/Effects/ParticleSystem.h"
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/Images/Texture.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "_Game/Hud/Player/ArenaProgressView.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/UIImage.h"
 
 REGISTER_TYPE(ArenaProgressView);

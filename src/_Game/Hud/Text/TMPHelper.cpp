@@ -1,7 +1,7 @@
 #include "_Game/Hud/Text/TMPHelper.h"
 
 #include "Engine/Core/Text/Format.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #include "_Game/Hud/Widgets/CurrencyView.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
 #include "Engine/UI/UIImage.h"

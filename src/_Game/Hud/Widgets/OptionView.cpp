@@ -1,7 +1,7 @@
 #include "_Game/Hud/Widgets/OptionView.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Text/Format.h"
 #include "Engine/Engine.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/UI/Text/Text.h"
 #include "Engine/UI/UIImage.h"
 #include "PlinkardTools/MenuManager/Animations/AnimationPlayer.h"

@@ -1,6 +1,6 @@
 #include "_Game/Levels/Data/GameLibrary.h"
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "_Game/Actors/Mobs/MobLibrary.h"
 #include "_Game/Actors/Player/Player.h"
 #include "_Game/Levels/Data/LevelLibrary.h"

@@ -1,6 +1,6 @@
 #include "_Game/Levels/Data/MapData.h"
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 
 REGISTER_TYPE(MapData);
 REGISTER_TYPE(MapLibrary);

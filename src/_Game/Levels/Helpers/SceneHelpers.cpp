@@ -3,7 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Effects/SpriteRenderer.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 
 REGISTER_TYPE(Parallax);
 REGISTER_TYPE(SpriteResizer);

@@ -1,7 +1,7 @@
 #include "_Game/Levels/Rewards/Reward.h"
 
 #include "Engine/Core/Text/Format.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "PlinkardTools/Vault/Vault.h"
 #include "_Game/Levels/GameManager.h"
 #include "_Game/Levels/Rank/RankMaster.h"

@@ -3,7 +3,7 @@
 // Small helpers that artists put in a scene while they prepare a skinned character.
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Graphics/SkinnedMeshRenderer.h"
+#include "Engine/Graphics/Meshes/SkinnedMeshRenderer.h"
 
 /// Works out the matrix from this object's space into a bone's.
 class BoneTest final : public Component {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Animation/AnimationClip.h"
-#include "Engine/Graphics/ComputeShader.h"
-#include "Engine/Graphics/SkinnedMeshRenderer.h"
+#include "Engine/Graphics/Images/ComputeShader.h"
+#include "Engine/Graphics/Meshes/SkinnedMeshRenderer.h"
 
 /// Turns each animation of the skinned mesh below it into vertex-animation textures, once, when it starts. A texture
 /// has a column for each vertex and a row for each frame. Its subclasses know how to pose the character.

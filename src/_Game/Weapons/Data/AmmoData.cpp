@@ -1,6 +1,6 @@
 #include "_Game/Weapons/Data/AmmoData.h"
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 
 REGISTER_TYPE(AmmoData);
 

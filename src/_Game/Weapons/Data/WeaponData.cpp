@@ -1,7 +1,7 @@
 #include "_Game/Weapons/Data/WeaponData.h"
 
 #include "Engine/Animation/AnimatorOverrideController.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "PlinkardTools/AudioManager/AudioData.h"
 #include "_Game/Weapons/Data/AmmoData.h"
 #include "_Game/Weapons/Effects/EffectData.h"

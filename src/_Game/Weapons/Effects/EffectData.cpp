@@ -1,7 +1,7 @@
 #include "_Game/Weapons/Effects/EffectData.h"
 
 #include "Engine/Core/Text/Format.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 #include "PlinkardTools/AudioManager/AudioData.h"
 #include "_Game/Hud/Text/TMPHelper.h"

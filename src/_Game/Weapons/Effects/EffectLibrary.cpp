@@ -1,6 +1,6 @@
 #include "_Game/Weapons/Effects/EffectLibrary.h"
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Images/Sprite.h"
 #include "_Game/Actors/Player/EffectReceiver.h"
 #include "_Game/Boot/Utilities/Utilities.h"
 #include "_Game/Weapons/Effects/EffectData.h"

@@ -1,10 +1,10 @@
 #include "Engine/Core/System/Screen.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawable.h"
-#include "Engine/Graphics/Lighting.h"
-#include "Engine/Graphics/OutlineRenderer.h"
-#include "Engine/Graphics/PointLight.h"
-#include "Engine/Graphics/SkinnedMeshRenderer.h"
+#include "Engine/Graphics/Lights/Lighting.h"
+#include "Engine/Graphics/Lights/PointLight.h"
+#include "Engine/Graphics/Meshes/OutlineRenderer.h"
+#include "Engine/Graphics/Meshes/SkinnedMeshRenderer.h"
 #include "support/TestScreen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/SkinnedMeshRenderer.h"
+#include "Engine/Graphics/Meshes/SkinnedMeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "_Game/Actors/Avatars/RagdollAvatar.h"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Graphics/Images/Color32.h"
+
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+enum class ImageFormat { Exr, Jpg, Png, Tga };
+
+/// Bytes that are no image, or an image that cannot be written.
+class ImageError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Pixels in memory: sRGB with straight alpha, counted from the bottom left.
+class Image {
+public:
+    static constexpr int MaxSide = 16384;
+
+    Image() = default;
+    /// Throws `ImageError` for a side below 0 or above `MaxSide`.
+    Image(int width, int height, Color fill = Color::Clear);
+
+    /// Reads a file's bytes in any of the formats. Throws `ImageError`.
+    static Image Decode(std::string_view bytes);
+    /// The size of a PNG file's image, without the work of decoding it. Throws `ImageError` for one that is cut short.
+    static Vec2Int MeasurePng(std::string_view bytes);
+    /// The bytes of a file. Throws `ImageError`.
+    std::string Encode(ImageFormat format) const;
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Vec2Int Size() const { return _size; }
+    bool IsEmpty() const { return _pixels.empty(); }
+
+    /// These throw `std::out_of_range`.
+    Color Pixel(int x, int y) const { return _pixels[IndexOf(x, y)].ToColor(); }
+    void SetPixel(int x, int y, Color color) { _pixels[IndexOf(x, y)] = color; }
+
+    /// Row after row, the bottom one first.
+    std::span<const Color32> Pixels() const { return _pixels; }
+    std::span<Color32> Pixels() { return _pixels; }
+
+    /// Turns it upside down, since most files hold the top row first.
+    void FlipRows();
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    Vec2Int _size;
+    std::vector<Color32> _pixels;
+};
