@@ -75,12 +75,6 @@ void FixedStep::await_suspend(Routine::Frame frame) const
     frame.promise().run->WaitFor(RoutinePoint::FixedStep);
 }
 
-Routine Until(std::function<bool()> condition)
-{
-    while (!condition())
-        co_await NextFrame{};
-}
-
 void ResumeRoutines(RoutinePoint point)
 {
     RoutineRun::ResumeAll(point);

@@ -117,9 +117,6 @@ struct FixedStep : std::suspend_always {
     void await_suspend(Routine::Frame frame) const;
 };
 
-/// Waits until the condition holds, testing it at once and then every frame.
-Routine Until(std::function<bool()> condition);
-
 /// The places in a frame where routines resume.
 enum class RoutinePoint { FixedStep, Update, EndOfFrame };
 

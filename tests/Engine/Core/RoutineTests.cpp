@@ -26,18 +26,17 @@ Routine NoteFrameAfter(Wait wait, std::int64_t* frame)
 TEST(Routine, EachWaitEndsInItsOwnFrame)
 {
     const Ref<Runner> runner = Spawn<Runner>();
-    std::array<std::int64_t, 7> frames{};
+    std::array<std::int64_t, 6> frames{};
     Time::SetScale(0.5f);
     runner->StartRoutine(NoteFrameAfter(NextFrame{}, &frames[0]));
     runner->StartRoutine(NoteFrameAfter(EndOfFrame{}, &frames[1]));
     runner->StartRoutine(NoteFrameAfter(FixedStep{}, &frames[2]));
-    runner->StartRoutine(NoteFrameAfter(Until([] { return Time::FrameCount() >= 7; }), &frames[3]));
-    const RoutineHandle real = runner->StartRoutine(NoteFrameAfter(RealSeconds{0.5f}, &frames[4]));
-    runner->StartRoutine(NoteFrameAfter(real, &frames[5]));
-    runner->StartRoutine(NoteFrameAfter(Seconds{0.5f}, &frames[6]));
+    const RoutineHandle real = runner->StartRoutine(NoteFrameAfter(RealSeconds{0.5f}, &frames[3]));
+    runner->StartRoutine(NoteFrameAfter(real, &frames[4]));
+    runner->StartRoutine(NoteFrameAfter(Seconds{0.5f}, &frames[5]));
 
     RunFrames(70);
-    EXPECT_THAT(frames, ElementsAre(1, 1, 3, 7, 30, 30, 60));
+    EXPECT_THAT(frames, ElementsAre(1, 1, 3, 30, 30, 60));
     EXPECT_FALSE(real);
 }
 

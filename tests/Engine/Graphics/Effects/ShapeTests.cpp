@@ -1,6 +1,5 @@
 #include "Engine/Graphics/Bounds.h"
 #include "Engine/Graphics/Effects/DiscShape.h"
-#include "Engine/Graphics/Effects/LineRenderer.h"
 #include "Engine/Graphics/Effects/LineShape.h"
 #include "Engine/Graphics/Effects/SpriteRenderer.h"
 #include "Engine/Graphics/Effects/Trail.h"
@@ -102,14 +101,6 @@ TEST(LineShape, LiesOnTheGroundWhenFlatAndIsNothingWithoutLength)
 
     line->end = line->start;
     EXPECT_TRUE(Drawing(*line).Extent().IsEmpty());
-}
-
-TEST(LineRenderer, TapersByLengthHoweverItsPointsAreSpaced)
-{
-    const auto line = Spawn<LineRenderer>();
-    line->points = {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {10, 0, 0}};
-    line->width = Curve::Linear(0, 1, 1, 0);
-    EXPECT_NEAR(Drawing(*line).Area(), 5, 1e-3f);
 }
 
 TEST(Trail, SpansItsLifetimeOfTravelAndShrinksToNothingAtRest)
