@@ -162,10 +162,14 @@ void JsonReader::ReadRecord(const Type& type, void* value, const JsonValue& json
 
 void JsonReader::ReadContainer(const Type& type, void* value, const JsonValue& json)
 {
-    Expect(type.kind != Kind::List || json.is_array(), "a list", json);
-    Expect(type.kind != Kind::Map || json.is_object(), "an object", json);
+    // A save written elsewhere may leave an empty list or map as null. Content has no such excuse.
+    const bool isLeftOut = json.is_null() && !IsContent();
+    Expect(type.kind != Kind::List || json.is_array() || isLeftOut, "a list", json);
+    Expect(type.kind != Kind::Map || json.is_object() || isLeftOut, "an object", json);
     if (value)
         type.container.clear(value);
+    if (isLeftOut)
+        return;
 
     const auto add = [&](std::string_view key) { return value ? type.container.add(value, key) : nullptr; };
     if (type.kind != Kind::Optional) {

@@ -76,6 +76,22 @@ TEST(Vault, ItsFileRoundTrips)
     EXPECT_EQ(SavedText(), text);
 }
 
+TEST(Vault, ReadsAnAccountWhoseFoundCurrenciesAreNullAsHavingFoundNone)
+{
+    Files::Write(VaultFile(), R"({"accounts":[{"Id":"mainAccount","Currencies":[120,7],"Found":null}]})");
+    Vault::Initialize();
+    const auto account = Vault::OpenAccount("mainAccount");
+    EXPECT_EQ(account->Get(Vault::SoftCurrency()), 120);
+    EXPECT_EQ(account->Get(Vault::HardCurrency()), 7);
+    EXPECT_FALSE(account->IsFound(Vault::HardCurrency()));
+    EXPECT_FALSE(std::filesystem::exists(Application::PersistentDataPath() / "vault.save.damaged"));
+
+    account->Gain(Vault::HardCurrency(), 1);
+    EXPECT_TRUE(account->IsFound(Vault::HardCurrency()));
+    Vault::Save();
+    EXPECT_THAT(SavedText(), HasSubstr(R"("Currencies":[120,8],"Found":[1])"));
+}
+
 TEST_F(OpenVault, WritesTheFirstChangeAtOnceAndABurstAfterItsLast)
 {
     RunSeconds(2.1f);
