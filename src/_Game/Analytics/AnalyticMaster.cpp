@@ -84,7 +84,8 @@ std::string PrintChoiceBuffer()
     return "{" + names + "}";
 }
 
-/// A step ends inside its last kill, before the weapon has reported that one.
+/// A won step ends inside its last kill, before the weapon has reported that one. A lost one ends in the player's
+/// death, with no kill behind it.
 void OffsetWeaponKill()
 {
     if (!playerLink || !playerLink->player)
@@ -109,7 +110,8 @@ void OnAnyStepBegan()
 
 void OnAnyStepEnded(Level&, Arena& arena, int /*index*/, bool won)
 {
-    OffsetWeaponKill();
+    if (won)
+        OffsetWeaponKill();
     Send("gameplay_level_step_end", {{"step_index", Level::Index()},
                                      {"step_name", "???"},
                                      {"step_duration", arena.Duration()},

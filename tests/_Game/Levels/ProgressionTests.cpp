@@ -146,6 +146,21 @@ TEST_F(Progression, AStepReportsItsKillsBySourceAndItsDuration)
     EXPECT_EQ(events[2].name, "customProgression:success:0001:150");
 }
 
+TEST_F(Progression, ALostStepReportsTheKillsOfItsWeaponAsTheyWereMade)
+{
+    BootIntoLevel({{"Walker"}});
+    WaitForMobs();
+    // As the pistol in hand reports a kill.
+    AnalyticMaster::RegisterKill("Pistol");
+    events.clear();
+    Level::Instance()->DebugLoose();
+
+    const auto stepEnd = std::ranges::find(events, "gameplay_level_step_end", &AnalyticsEvent::name);
+    ASSERT_NE(stepEnd, events.end());
+    EXPECT_THAT(stepEnd->fields, Contains(AnalyticsField{"step_outcome", "failed"}));
+    EXPECT_THAT(stepEnd->fields, Contains(AnalyticsField{"kills_details", "{Pistol:1}"}));
+}
+
 TEST_F(Progression, TheFrameRateIsReportedOverItsFirstFiveHundredSamples)
 {
     WriteVeteranSave();
