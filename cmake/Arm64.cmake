@@ -12,7 +12,11 @@ if(NOT EXISTS ${CMAKE_SYSROOT}/.packages)
 endif()
 # Mesa's software driver compiles shaders to code that reaches only 4 GB to its constants, and crashes where qemu maps
 # them further off. A small address space keeps them near.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${CMAKE_SYSROOT} -R 3G)
+# In it glibc would give each thread that allocates an arena of its own, 64 MB of address space apiece, and the driver
+# starts a thread for each core. With many cores that fills the space, and every allocation of a later thread, such as
+# the mail's, then has qemu search all of it page by page for an arena that does not fit. A few shared arenas leave it
+# room on any machine.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${CMAKE_SYSROOT} -R 3G -E GLIBC_TUNABLES=glibc.malloc.arena_max=4)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

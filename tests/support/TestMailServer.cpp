@@ -12,15 +12,16 @@
 
 namespace {
 
-/// The server lives in real time, which frames alone do not pass.
+/// The server and the mail's thread live in real time, which frames alone do not pass, so frames go at a game's pace.
+/// There is no limit on the frames: each wait ends with an event of the mail, which has time limits of its own, and so
+/// it takes as long as the machine needs.
 void RunInRealTimeUntil(const std::function<bool()>& condition)
 {
-    constexpr float MaxSeconds = 60;
-    const auto holdsAfterAFrame = [&] {
+    while (!condition()) {
+        ASSERT_TRUE(Mail::IsSending()) << "The mail was over before the condition held";
+        RunFrames();
         std::this_thread::sleep_for(std::chrono::duration<float>(FrameTime));
-        return condition();
-    };
-    RunUntil(holdsAfterAFrame, MaxSeconds);
+    }
 }
 
 int ReadPort(int line)
