@@ -110,10 +110,21 @@ void JsonReader::ReadFields(const Type& type, void* value, const JsonValue& json
             continue;
         const Field* field = type.FindField(name);
         if (field && !field->isTransient && (IsContent() || IsReadFromSaves(*field)))
-            ReadAt(_place.empty() ? name : "." + name, *field->type, value ? field->In(value) : nullptr, member);
+            ReadField(*field, value, name, member);
         else if (IsContent())
             throw std::invalid_argument(fmt::format("{} has no field \"{}\"", type.name, name));
     }
+}
+
+void JsonReader::ReadField(const Field& field, void* record, std::string_view name, const JsonValue& json)
+{
+    void* value = record ? field.In(record) : nullptr;
+    if (json.is_null() && field.attributes.Find<Json::NullIsEmpty>()) {
+        if (value)
+            field.type->container.clear(value);
+        return;
+    }
+    ReadAt(_place.empty() ? name : fmt::format(".{}", name), *field.type, value, json);
 }
 
 const Type& JsonReader::ReadClass(const Type& base, const JsonValue& json)
@@ -162,14 +173,10 @@ void JsonReader::ReadRecord(const Type& type, void* value, const JsonValue& json
 
 void JsonReader::ReadContainer(const Type& type, void* value, const JsonValue& json)
 {
-    // A save written elsewhere may leave an empty list or map as null. Content has no such excuse.
-    const bool isLeftOut = json.is_null() && !IsContent();
-    Expect(type.kind != Kind::List || json.is_array() || isLeftOut, "a list", json);
-    Expect(type.kind != Kind::Map || json.is_object() || isLeftOut, "an object", json);
+    Expect(type.kind != Kind::List || json.is_array(), "a list", json);
+    Expect(type.kind != Kind::Map || json.is_object(), "an object", json);
     if (value)
         type.container.clear(value);
-    if (isLeftOut)
-        return;
 
     const auto add = [&](std::string_view key) { return value ? type.container.add(value, key) : nullptr; };
     if (type.kind != Kind::Optional) {

@@ -33,6 +33,7 @@ public:
 private:
     bool IsContent() const { return _resolver != nullptr; }
 
+    void ReadField(const Field& field, void* record, std::string_view name, const JsonValue& json);
     void ReadAt(std::string_view step, const Type& type, void* value, const JsonValue& json);
     void ReadRecord(const Type& type, void* value, const JsonValue& json);
     void ReadContainer(const Type& type, void* value, const JsonValue& json);

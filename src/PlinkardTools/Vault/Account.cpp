@@ -1,6 +1,7 @@
 #include "PlinkardTools/Vault/Account.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Reflection/Json.h"
 #include "PlinkardTools/Vault/Vault.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ void AccountData::Describe(TypeBuilder<AccountData>& type)
 {
     type.Field("Id", &AccountData::Id);
     type.Field("Currencies", &AccountData::Currencies);
-    type.Field("Found", &AccountData::Found);
+    // A file from elsewhere may hold null for an account that has found nothing.
+    type.Field("Found", &AccountData::Found).With(Json::NullIsEmpty{});
 }
 
 float Account::Get(int index) const
