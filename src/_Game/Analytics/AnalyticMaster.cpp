@@ -84,15 +84,14 @@ std::string PrintChoiceBuffer()
     return "{" + names + "}";
 }
 
-/// A won step ends inside its last kill, before the weapon has reported that one. A lost one ends in the player's
-/// death, with no kill behind it.
+/// A step won by a weapon's hit ends inside that hit, before the weapon has reported the kill. A lost step has no
+/// such kill behind it, and a step won by anything else has none from the weapon.
 void OffsetWeaponKill()
 {
     if (!playerLink || !playerLink->player)
         return;
-    const Ref<WeaponData> equipped = playerLink->player->GetWeaponHandler().Data();
-    if (equipped && step.kills.Contains(equipped->DisplayName()))
-        step.kills.Add(equipped->DisplayName());
+    if (const Ref<Weapon> weapon = playerLink->player->GetWeaponHandler().GetWeapon(); weapon && weapon->IsKilling())
+        step.kills.Add(weapon->Data()->DisplayName());
 }
 
 void OnAnyLevelBegan(Level&, LevelData& levelData)

@@ -2,6 +2,8 @@
 
 #include "Engine/Spline/Spline.h"
 #include "PlinkardTools/Vault/Vault.h"
+#include "_Game/Actors/Mobs/Mob.h"
+#include "_Game/Actors/Player/Player.h"
 #include "_Game/Analytics/AnalyticMaster.h"
 #include "_Game/Analytics/AnalyticsService.h"
 #include "_Game/Levels/Data/LevelLibrary.h"
@@ -10,6 +12,9 @@
 #include "_Game/Levels/Path/PathwayFollow.h"
 #include "_Game/Levels/Rank/RankMaster.h"
 #include "_Game/Levels/Rewards/RewardHandler.h"
+#include "_Game/Weapons/Data/WeaponData.h"
+#include "_Game/Weapons/Runtime/Weapon.h"
+#include "_Game/Weapons/Runtime/WeaponHandler.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -138,7 +143,7 @@ TEST_F(Progression, AStepReportsItsKillsBySourceAndItsDuration)
     Level::Instance()->DebugKillAllMobs();
 
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_THAT(events[0].fields, Contains(AnalyticsField{"kills_details", "{explosion:2,Pistol:2}"}));
+    EXPECT_THAT(events[0].fields, Contains(AnalyticsField{"kills_details", "{explosion:2,Pistol:1}"}));
     EXPECT_THAT(events[0].fields, Contains(AnalyticsField{"bullets_details", "{}"}));
     EXPECT_THAT(events[0].fields, Contains(AnalyticsField{"kill_zombies_total", 1.0f}));
     EXPECT_THAT(events[0].fields, Contains(AnalyticsField{"uid", 1}));
@@ -146,19 +151,34 @@ TEST_F(Progression, AStepReportsItsKillsBySourceAndItsDuration)
     EXPECT_EQ(events[2].name, "customProgression:success:0001:150");
 }
 
-TEST_F(Progression, ALostStepReportsTheKillsOfItsWeaponAsTheyWereMade)
+TEST_F(Progression, AStepKilledByAWeaponAloneCountsEachKillForItWonOrLost)
 {
-    BootIntoLevel({{"Walker"}});
+    BootIntoLevel({{"Walker"}, {"Walker"}});
     WaitForMobs();
-    // As the pistol in hand reports a kill.
-    AnalyticMaster::RegisterKill("Pistol");
-    events.clear();
-    Level::Instance()->DebugLoose();
+    const Ref<Weapon> weapon = Level::GetPlayer()->GetWeaponHandler().GetWeapon();
+    const std::string name = weapon->Data()->DisplayName();
+    const Ref<Mob> walker = MobMaster::Instance()->Mobs().front();
+    const auto stepEnd = [&] {
+        const auto found = std::ranges::find(events, "gameplay_level_step_end", &AnalyticsEvent::name);
+        return found != events.end() ? found->fields : std::vector<AnalyticsField>{};
+    };
 
-    const auto stepEnd = std::ranges::find(events, "gameplay_level_step_end", &AnalyticsEvent::name);
-    ASSERT_NE(stepEnd, events.end());
-    EXPECT_THAT(stepEnd->fields, Contains(AnalyticsField{"step_outcome", "failed"}));
-    EXPECT_THAT(stepEnd->fields, Contains(AnalyticsField{"kills_details", "{Pistol:1}"}));
+    // Its first kill is the one that wins the step, from inside the hit.
+    RunUntil([&] {
+        const Vec3 line = walker->WorldPosition() - Level::GetPlayer()->GetPawn().WorldPosition();
+        weapon->Shoot(Normalized(Vec2(line.x, line.z)));
+        return walker->IsDead();
+    });
+    EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kill_zombies_total", 1.0f}));
+    EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kills_details", "{" + name + ":1}"}));
+
+    events.clear();
+    WaitForMobs();
+    // As the weapon reports a kill of an earlier mob of the step.
+    AnalyticMaster::RegisterKill(name);
+    Level::Instance()->DebugLoose();
+    EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"step_outcome", "failed"}));
+    EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kills_details", "{" + name + ":1}"}));
 }
 
 TEST_F(Progression, TheFrameRateIsReportedOverItsFirstFiveHundredSamples)

@@ -17,6 +17,18 @@ constexpr float ThrowDuration = 0.75f;
 /// In radians: the charge starts just short of the bottom of its swing.
 constexpr float ChargePhase = -1.5f;
 
+/// Names the pawn that a hit is dealing its damage to, for as long as that lasts.
+class Struck {
+public:
+    Struck(Ref<Pawn>& slot, Ref<Pawn> pawn) : _slot(slot), _before(std::exchange(slot, pawn)) {}
+    Struck(const Struck&) = delete;
+    ~Struck() { _slot = _before; }
+
+private:
+    Ref<Pawn>& _slot;
+    Ref<Pawn> _before;
+};
+
 } // namespace
 
 Weapon::Weapon(Ref<WeaponData> data, Ref<WeaponHandler> handler)
@@ -231,12 +243,20 @@ void Weapon::Outfit(Projectile& projectile) const
         projectile.SetVisual(_data->AmmoVisual());
 }
 
+bool Weapon::IsKilling() const
+{
+    return _struck && _struck->IsDead();
+}
+
 void Weapon::ApplyDamage(Pawn& target, Vec2 direction, float amount)
 {
     // The rest of a spread still strikes a pawn that its first ray has killed, but it is one kill.
     const bool wasDead = target.IsDead();
     Damage damage({}, target, amount, false, DamageLibrary::DamageType::RAW, direction);
-    damage.Trigger();
+    {
+        const Struck struck(_struck, wasDead ? Ref<Pawn>() : Ref<Pawn>(target));
+        damage.Trigger();
+    }
     if (!target.IsDead())
         Damaged.Raise(target, damage);
     else if (!wasDead)

@@ -68,6 +68,9 @@ public:
     void DoubleShot(Vec3 position, Vec2 direction);
     /// What the last bullet hit at once.
     const std::vector<Ref<Pawn>>& Targets() const { return _targets; }
+    /// True inside the damage of a hit that has killed its target, before `Killed` is raised: whatever the death sets
+    /// off there, such as the end of a step, happens before this weapon reports the kill.
+    bool IsKilling() const;
 
     /// The pawns that a shot that way is aimed at. The list is good until the next search.
     const std::vector<Ref<Pawn>>& Search(Vec2 direction);
@@ -117,6 +120,8 @@ private:
     Pawns _targets;
     Pawns _targetsBuffer;
     Pawns _aimedAt;
+    /// The living pawn whose damage is being dealt.
+    Ref<Pawn> _struck;
     int _ammo = 0;
     float _charge = 0;
     /// When the charge began.
