@@ -8,7 +8,8 @@ namespace Json {
 
 /// Marks a field that is written but never read back: `.With(Json::WriteOnly{})`. Content still sets it.
 struct WriteOnly {};
-/// Marks a list or map that a file may hold as null, for empty: `.With(Json::NullIsEmpty{})`.
+/// Marks a list or map that a file may hold as null, for empty: `.With(Json::NullIsEmpty{})`. On any other field
+/// it changes nothing.
 struct NullIsEmpty {};
 
 std::string Write(const Type& type, const void* value);

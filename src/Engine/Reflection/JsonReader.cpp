@@ -119,7 +119,8 @@ void JsonReader::ReadFields(const Type& type, void* value, const JsonValue& json
 void JsonReader::ReadField(const Field& field, void* record, std::string_view name, const JsonValue& json)
 {
     void* value = record ? field.In(record) : nullptr;
-    if (json.is_null() && field.attributes.Find<Json::NullIsEmpty>()) {
+    const bool canBeEmpty = field.type->kind == Kind::List || field.type->kind == Kind::Map;
+    if (json.is_null() && canBeEmpty && field.attributes.Find<Json::NullIsEmpty>()) {
         if (value)
             field.type->container.clear(value);
         return;

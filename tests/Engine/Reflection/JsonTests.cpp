@@ -79,6 +79,7 @@ TEST(Json, ARefusedOverwriteSaysWhyAndChangesNoField)
         {R"("experience":1e60})", "experience: expected a number in range"},
         {R"("experience":1e999})", "overflow"},
         {R"("stamp":null})", "stamp: expected an object"},
+        {R"("levels":null})", "levels: expected a list"},
         {"\"stamp\":{\"text\":\"\xFF\"}}", "UTF-8"},
         {"\"other\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "deep"},
         {std::string("\"mood\":0}\0rest", 14), "zero byte"},
