@@ -34,6 +34,22 @@ struct StepDetails {
 
 StepDetails step;
 
+/// A damage being dealt by a source that registers its own kills, innermost last.
+struct PendingKill {
+    std::string source;
+    Ref<Pawn> victim;
+};
+
+std::vector<PendingKill> pendingKills;
+
+/// Holds a pending kill for as long as its damage is being dealt.
+class Pending {
+public:
+    Pending(std::string_view source, Ref<Pawn> victim) { pendingKills.push_back({std::string(source), victim}); }
+    Pending(const Pending&) = delete;
+    ~Pending() { pendingKills.pop_back(); }
+};
+
 /// Listens to one player, for as long as it exists itself.
 class PlayerLink final : public Owner {
 public:
@@ -84,14 +100,22 @@ std::string PrintChoiceBuffer()
     return "{" + names + "}";
 }
 
-/// A step won by a weapon's hit ends inside that hit, before the weapon has reported the kill. A lost step has no
-/// such kill behind it, and a step won by anything else has none from the weapon.
+/// The weapon in hand, inside the hit that won the step, is yet to report its kill.
 void OffsetWeaponKill()
 {
     if (!playerLink || !playerLink->player)
         return;
     if (const Ref<Weapon> weapon = playerLink->player->GetWeaponHandler().GetWeapon(); weapon && weapon->IsKilling())
         step.kills.Add(weapon->Data()->DisplayName());
+}
+
+/// As is a source that registers its own kills, inside the damage that won the step.
+void OffsetRegisteredKills()
+{
+    for (const PendingKill& kill : pendingKills) {
+        if (kill.victim && kill.victim->ZeroHealth())
+            step.kills.Add(kill.source);
+    }
 }
 
 void OnAnyLevelBegan(Level&, LevelData& levelData)
@@ -109,8 +133,12 @@ void OnAnyStepBegan()
 
 void OnAnyStepEnded(Level&, Arena& arena, int /*index*/, bool won)
 {
-    if (won)
+    // A won step ends inside the damage of its last kill, which its dealer reports only after. A lost step ends in
+    // the player's death, with no such kill behind it.
+    if (won) {
         OffsetWeaponKill();
+        OffsetRegisteredKills();
+    }
     Send("gameplay_level_step_end", {{"step_index", Level::Index()},
                                      {"step_name", "???"},
                                      {"step_duration", arena.Duration()},
@@ -219,4 +247,15 @@ void AnalyticMaster::RegisterKill(std::string_view name)
 {
     ++KillCount;
     step.kills.Add(name);
+}
+
+void AnalyticMaster::TriggerAndRegisterKill(Damage damage, std::string_view name)
+{
+    const Ref<Pawn> victim = damage.Target;
+    {
+        const Pending pending(name, victim);
+        damage.Trigger();
+    }
+    if (victim && victim->ZeroHealth())
+        RegisterKill(name);
 }

@@ -6,6 +6,7 @@
 
 class AnalyticSave;
 class Player;
+struct Damage;
 
 /// Reports each run to analytics: its start and end, every step (one arena) with what was shot and killed in it, and
 /// each upgrade picked.
@@ -26,6 +27,9 @@ public:
     static void Reset();
     /// A kill that no weapon made: "ricochet", "explosion" or "damageOverTime".
     static void RegisterKill(std::string_view name);
+    /// Triggers a damage from such a source, and then registers its kill, if it was one. A step won by that kill ends
+    /// inside the damage, and counts the kill then.
+    static void TriggerAndRegisterKill(Damage damage, std::string_view name);
 
     static inline Ref<AnalyticSave> Save;
     /// Also writes each event to the log.

@@ -13,6 +13,7 @@
 #include "_Game/Levels/Rank/RankMaster.h"
 #include "_Game/Levels/Rewards/RewardHandler.h"
 #include "_Game/Weapons/Data/WeaponData.h"
+#include "_Game/Weapons/Explosions/ExplosionMaster.h"
 #include "_Game/Weapons/Runtime/Weapon.h"
 #include "_Game/Weapons/Runtime/WeaponHandler.h"
 
@@ -151,29 +152,40 @@ TEST_F(Progression, AStepReportsItsKillsBySourceAndItsDuration)
     EXPECT_EQ(events[2].name, "customProgression:success:0001:150");
 }
 
-TEST_F(Progression, AStepKilledByAWeaponAloneCountsEachKillForItWonOrLost)
+TEST_F(Progression, AStepCountsTheKillThatEndsItForItsSourceWonOrLost)
 {
-    BootIntoLevel({{"Walker"}, {"Walker"}});
-    WaitForMobs();
+    BootIntoLevel({{"Walker"}, {"Walker"}, {"Walker"}});
     const Ref<Weapon> weapon = Level::GetPlayer()->GetWeaponHandler().GetWeapon();
     const std::string name = weapon->Data()->DisplayName();
-    const Ref<Mob> walker = MobMaster::Instance()->Mobs().front();
     const auto stepEnd = [&] {
         const auto found = std::ranges::find(events, "gameplay_level_step_end", &AnalyticsEvent::name);
         return found != events.end() ? found->fields : std::vector<AnalyticsField>{};
     };
+    const auto nextWalker = [&] {
+        events.clear();
+        WaitForMobs();
+        return MobMaster::Instance()->Mobs().front();
+    };
 
-    // Its first kill is the one that wins the step, from inside the hit.
+    // The weapon's first kill wins the step, from inside its hit.
+    const Ref<Mob> shot = nextWalker();
     RunUntil([&] {
-        const Vec3 line = walker->WorldPosition() - Level::GetPlayer()->GetPawn().WorldPosition();
+        const Vec3 line = shot->WorldPosition() - Level::GetPlayer()->GetPawn().WorldPosition();
         weapon->Shoot(Normalized(Vec2(line.x, line.z)));
-        return walker->IsDead();
+        return shot->IsDead();
     });
     EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kill_zombies_total", 1.0f}));
     EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kills_details", "{" + name + ":1}"}));
 
-    events.clear();
-    WaitForMobs();
+    // So does a blast's, from inside its damage.
+    const Ref<Mob> blasted = nextWalker();
+    ExplosionMaster::Instance()->Explosion(ExplosionMaster::ExplosionType::DEFAULT, blasted->WorldPosition(), 1, 1000,
+                                           Pawn::PlayerFaction);
+    EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kill_zombies_total", 1.0f}));
+    EXPECT_THAT(stepEnd(), Contains(AnalyticsField{"kills_details", "{explosion:1}"}));
+
+    // A lost step ends with no kill behind it.
+    nextWalker();
     // As the weapon reports a kill of an earlier mob of the step.
     AnalyticMaster::RegisterKill(name);
     Level::Instance()->DebugLoose();

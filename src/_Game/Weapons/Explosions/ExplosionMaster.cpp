@@ -48,9 +48,8 @@ std::vector<Ref<Pawn>> ExplosionMaster::Explosion(ExplosionType type, Vec3 posit
         if (victim->ZeroHealth())
             continue;
         const Vec2 direction = ToVector2XZ(Normalized(victim->WorldPosition() - position));
-        Damage({}, victim, damage, false, DamageLibrary::DamageType::RAW, direction).Trigger();
-        if (victim->ZeroHealth())
-            AnalyticMaster::RegisterKill("explosion");
+        AnalyticMaster::TriggerAndRegisterKill(
+            Damage({}, victim, damage, false, DamageLibrary::DamageType::RAW, direction), "explosion");
     }
     SpawnExplosionParticles(type, position, range * ScalePerUnitOfRange);
     return victims;

@@ -29,9 +29,8 @@ private:
         if (target.IsDead() || ElapsedTime() < _lastTick + Data()._delayBetweenTick)
             return;
         _lastTick = ElapsedTime();
-        Damage({}, target, Data().Intensity(), false, Data().GetDamageType(), {}, true).Trigger();
-        if (target.ZeroHealth())
-            AnalyticMaster::RegisterKill("damageOverTime");
+        AnalyticMaster::TriggerAndRegisterKill(
+            Damage({}, target, Data().Intensity(), false, Data().GetDamageType(), {}, true), "damageOverTime");
     }
 
     void UnApply(Pawn&) override { DestroyParticleSystem(); }

@@ -15,9 +15,7 @@ void Strike(Projectile& ricochet, Ref<Pawn> victim, float damage)
     if (!victim || !victim->CanTakeDamage())
         return;
     ricochet.TriggerTouched(victim);
-    Damage({}, victim, damage).Trigger();
-    if (victim->ZeroHealth())
-        AnalyticMaster::RegisterKill("ricochet");
+    AnalyticMaster::TriggerAndRegisterKill(Damage({}, victim, damage), "ricochet");
 }
 
 } // namespace
