@@ -20,6 +20,12 @@ struct Arguments {
     std::pair<int, int> size;
 };
 
+/// An empty name, as from a script whose variable is unset, would otherwise play on the player's own saves.
+std::string NamesAFolder(const std::string& folder)
+{
+    return folder.empty() ? "an empty name is no folder" : "";
+}
+
 void Declare(CLI::App& app, Arguments& arguments)
 {
     app.set_version_flag("--version", Application::Version());
@@ -27,7 +33,9 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->delimiter('x')
         ->check(CLI::Range(1, MaxWindowSide))
         ->option_text("WIDTHxHEIGHT");
-    app.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences are kept")->option_text("FOLDER");
+    app.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences are kept")
+        ->check(NamesAFolder)
+        ->option_text("FOLDER");
     app.add_option("--content", arguments.contentFolders, "More content, laid over the game's own; may be repeated")
         ->check(CLI::ExistingDirectory)
         ->option_text("FOLDER");
@@ -38,6 +46,7 @@ bool Play(const Arguments& arguments)
 {
     if (!arguments.dataFolder.empty())
         Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
+    const FolderLock saves = Application::ClaimPersistentDataPath();
     AddGameContentFolders();
     for (const std::string& folder : arguments.contentFolders)
         Resources::AddFolder(folder);
@@ -58,6 +67,10 @@ int main(int argc, char** argv)
 
     try {
         return Play(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const FolderLock::Held& held) {
+        fmt::print(stderr, "hollowmere: {}. Close it first, or give this one another folder with --data-dir.\n",
+                   held.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "hollowmere: {}\n", error.what());
         return EXIT_FAILURE;

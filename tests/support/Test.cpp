@@ -6,6 +6,9 @@
 #include "Engine/Core/System/TemporaryFolder.h"
 #include "Engine/Scene/Content/ContentFolders.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -129,6 +132,26 @@ const std::vector<LogEntry>& LoggedEntries()
 void WriteContent(const std::string& path, std::string_view text)
 {
     Files::Write(testFolder / "content" / path, text);
+}
+
+FullDisk::FullDisk()
+{
+    constexpr rlim_t Room = 8;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    _usualLimit = static_cast<long long>(limit.rlim_cur);
+    // Otherwise the signal would end the process at the first write that reaches the limit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = Room;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(_usualLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 fs::path ScratchFolder()

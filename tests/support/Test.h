@@ -31,6 +31,18 @@ void WriteContent(const std::string& path, std::string_view text);
 /// An empty folder that goes when the test ends.
 std::filesystem::path ScratchFolder();
 
+/// While it lives, each write of this process stops a few bytes into its file, as on a full disk, and fails with
+/// "File too large".
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    long long _usualLimit = 0;
+};
+
 /// Makes a live scene object from a template's JSON.
 Ref<SceneObject> Spawn(std::string_view templateJson);
 

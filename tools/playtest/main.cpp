@@ -24,6 +24,12 @@ struct Arguments {
     Session::Options session;
 };
 
+/// An empty name, as from a script whose variable is unset, would otherwise start afresh where saves were meant.
+std::string NamesAFolder(const std::string& folder)
+{
+    return folder.empty() ? "an empty name is no folder" : "";
+}
+
 void Declare(CLI::App& app, Arguments& arguments)
 {
     app.add_option("--player", arguments.player, "Who plays")
@@ -31,7 +37,8 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->check(CLI::IsMember({"skilled", "careless", "idle", "monkey"}));
     app.add_option("--seed", arguments.session.seed, "The same seed gives the same run")->required();
     app.add_option("--data-dir", arguments.dataFolder,
-                   "Where the saves are; by default it starts afresh and keeps none");
+                   "Where the saves are; by default it starts afresh and keeps none")
+        ->check(NamesAFolder);
     app.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--frames", arguments.frames, "When the run ends, or when the monkey hands over")
         ->check(CLI::PositiveNumber);
@@ -81,6 +88,7 @@ bool Run(Arguments arguments)
     if (arguments.dataFolder.empty())
         arguments.dataFolder = temporary.emplace().Path().string();
     Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
+    const FolderLock saves = Application::ClaimPersistentDataPath();
     arguments.session.size = {arguments.size.first, arguments.size.second};
 
     Session session(arguments.session);
@@ -104,6 +112,10 @@ int main(int argc, char** argv)
 
     try {
         return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const FolderLock::Held& held) {
+        fmt::print(stderr, "playtest: {}. Let it end first, or give this one another folder with --data-dir.\n",
+                   held.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return EXIT_FAILURE;

@@ -20,10 +20,13 @@ constexpr std::chrono::milliseconds BackgroundNap(100);
 
 volatile std::sig_atomic_t isSignalled = 0;
 
+/// A closed terminal hangs up on the game as Ctrl-C interrupts it: either way it saves and ends. The log may then be
+/// going down a pipe with no reader, which must not end the game before it has saved.
 void QuitOnSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM})
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { isSignalled = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool ShouldQuit()

@@ -4,9 +4,7 @@
 #include "Engine/Core/System/Files.h"
 #include "Engine/Core/System/Preferences.h"
 
-#include <csignal>
 #include <set>
-#include <sys/resource.h>
 
 namespace {
 
@@ -15,14 +13,11 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNothingElse)
     const auto path = ScratchFolder() / "Saves/hero.save";
     Files::Write(path, "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{8, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(Files::Write(path, "much more than fits"), FileError);
-    EXPECT_THROW(Files::Append(path, "much more than fits"), FileError);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full;
+        EXPECT_THROW(Files::Write(path, "much more than fits"), FileError);
+        EXPECT_THROW(Files::Append(path, "much more than fits"), FileError);
+    }
 
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);

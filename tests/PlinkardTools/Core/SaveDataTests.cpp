@@ -86,11 +86,13 @@ TEST_F(SaveDataTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
 {
     save->currentLevel = 1;
     save->Save();
-    fs::create_directory(path.string() + ".tmp");
 
     ExpectLog("[Save] Cannot write " + path.string());
     save->currentLevel = 2;
-    save->Save();
+    {
+        const FullDisk full;
+        save->Save();
+    }
 
     EXPECT_TRUE(save->Load());
     EXPECT_EQ(save->currentLevel, 1);

@@ -17,7 +17,6 @@
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -137,15 +136,8 @@ private:
 
 TEST_F(BadDisk, WhenItIsFullTheGamePlaysOnSaysSoAndHarmsNoFile)
 {
-    // As on a full disk, a write gets part of the way.
-    constexpr rlim_t Room = 8;
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{Room, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    PlayOn([&] { setrlimit(RLIMIT_FSIZE, &full); }, "File too large");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    std::optional<FullDisk> full;
+    PlayOn([&] { full.emplace(); }, "File too large");
 }
 
 TEST_F(BadDisk, WhenItIsReadOnlyTheGamePlaysOnSaysSoAndHarmsNoFile)

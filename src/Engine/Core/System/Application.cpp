@@ -1,12 +1,18 @@
 #include "Engine/Core/System/Application.h"
 
 #include "BuildInfo.h"
+#include "Engine/Core/System/Files.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
+#include <stdexcept>
 #include <sys/utsname.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,17 +24,25 @@ fs::path FolderInVariable(const char* name)
     return folder.is_absolute() ? folder : "";
 }
 
-fs::path DefaultDataPath()
+/// A service, a cron job or `env -i` may start the game with no HOME, and the user database still knows the home.
+/// Empty when neither does.
+fs::path HomeFolder()
 {
-    fs::path dataHome = FolderInVariable("XDG_DATA_HOME");
-    if (dataHome.empty())
-        dataHome = FolderInVariable("HOME") / ".local/share";
-    return dataHome / "hollowmere";
+    if (fs::path home = FolderInVariable("HOME"); !home.empty())
+        return home;
+
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 4096L));
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    const fs::path home = found && found->pw_dir ? found->pw_dir : "";
+    return home.is_absolute() ? home : "";
 }
 
 fs::path& DataPath()
 {
-    static fs::path path = DefaultDataPath();
+    static fs::path path = Application::DefaultPersistentDataPath();
     return path;
 }
 
@@ -80,12 +94,33 @@ std::string Application::EnvironmentVariable(const char* name)
     return value ? value : "";
 }
 
+fs::path Application::DefaultPersistentDataPath()
+{
+    if (const fs::path dataHome = FolderInVariable("XDG_DATA_HOME"); !dataHome.empty())
+        return dataHome / "hollowmere";
+    if (const fs::path home = HomeFolder(); !home.empty())
+        return home / ".local/share/hollowmere";
+    return {};
+}
+
 fs::path Application::PersistentDataPath()
 {
+    if (DataPath().empty()) {
+        throw std::runtime_error("No folder for the saves is known, since HOME is not set and the user database names "
+                                 "no home. Set HOME, or give the program a folder for them");
+    }
     return DataPath();
 }
 
 void Application::SetPersistentDataPath(fs::path path)
 {
     DataPath() = std::move(path);
+}
+
+FolderLock Application::ClaimPersistentDataPath()
+{
+    const fs::path folder = PersistentDataPath();
+    FolderLock lock(folder);
+    Files::RemoveDrafts(folder);
+    return lock;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/System/FolderLock.h"
+
 #include <filesystem>
 #include <string>
 
@@ -32,9 +34,17 @@ public:
     /// Empty when it is not set.
     static std::string EnvironmentVariable(const char* name);
 
-    /// Where saves and preferences live: `$XDG_DATA_HOME/hollowmere`, unless another folder has been set.
+    /// Where saves and preferences live: `$XDG_DATA_HOME/hollowmere`, or `.local/share/hollowmere` in the home that
+    /// HOME or else the user database names, unless another folder has been set. Throws a `std::runtime_error` when
+    /// none has been set and no home is known, rather than write into whatever folder the program started in.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+    /// The folder that is used when none has been set; empty when no home is known.
+    static std::filesystem::path DefaultPersistentDataPath();
+    /// Holds that folder for this process alone while the lock lives, and clears away what a game killed there in
+    /// mid-write left behind. A program that keeps saves takes it before anything is written. Throws as
+    /// `PersistentDataPath` does, `FolderLock::Held` when another process holds the folder, or `FileError`.
+    static FolderLock ClaimPersistentDataPath();
 
     /// Frames a second; 0 or less follows the display.
     static int TargetFrameRate() { return _targetFrameRate; }

@@ -2,21 +2,30 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view DraftSuffix = ".tmp";
+
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const fs::path& path, int flags)
+        : _number(open(path.c_str(), flags | O_CLOEXEC, 0666)), _error(IsOpen() ? 0 : errno)
+    {}
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)), _error(other._error) {}
     Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
     ~Descriptor()
     {
@@ -26,9 +35,12 @@ public:
 
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }
+    /// Why it did not open.
+    int Error() const { return _error; }
 
 private:
     int _number;
+    int _error;
 };
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, std::string_view reason)
@@ -40,7 +52,7 @@ private:
 int WriteAll(const Descriptor& file, std::string_view bytes)
 {
     if (!file.IsOpen())
-        return errno;
+        return file.Error();
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written >= 0)
@@ -52,12 +64,49 @@ int WriteAll(const Descriptor& file, std::string_view bytes)
 }
 
 /// Returns the error number, or 0.
-int WriteAndSync(const fs::path& path, std::string_view bytes)
+int WriteAndSync(const Descriptor& file, std::string_view bytes)
 {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (const int error = WriteAll(file, bytes))
         return error;
     return fsync(file.Number()) == 0 ? 0 : errno;
+}
+
+struct Draft {
+    fs::path path;
+    Descriptor file;
+};
+
+/// A new file beside the one that it will replace, named for its process and its write, so that no two writers ever
+/// share one. A name that a killed writer with the same process number left behind is passed over.
+Draft CreateDraft(const fs::path& path)
+{
+    constexpr int Tries = 100;
+    static std::atomic<unsigned> drafts = 0;
+    for (int tries = 1;; ++tries) {
+        fs::path name = fmt::format("{}.{}-{}{}", path.string(), getpid(), drafts++, DraftSuffix);
+        Descriptor file(name, O_WRONLY | O_CREAT | O_EXCL);
+        if (file.IsOpen() || file.Error() != EEXIST || tries == Tries)
+            return {std::move(name), std::move(file)};
+    }
+}
+
+/// Whether the name is one that `CreateDraft` gives: the file's, then `.PROCESS-WRITE.tmp`.
+bool IsDraft(const fs::path& file)
+{
+    const std::string filename = file.filename();
+    std::string_view name = filename;
+    if (!name.ends_with(DraftSuffix))
+        return false;
+    name.remove_suffix(DraftSuffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    const std::string_view numbers = name.substr(dot + 1);
+    const std::size_t dash = numbers.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && isNumber(numbers.substr(0, dash)) && isNumber(numbers.substr(dash + 1));
 }
 
 /// Returns the folder.
@@ -99,12 +148,14 @@ std::string Files::Read(const fs::path& path)
 void Files::Write(const fs::path& path, std::string_view bytes)
 {
     const fs::path folder = CreateFolderFor(path);
-    const fs::path temporary = path.string() + ".tmp";
-    int error = WriteAndSync(temporary, bytes);
-    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0)
+    const Draft draft = CreateDraft(path);
+    if (!draft.file.IsOpen())
+        Fail("write", path, std::strerror(draft.file.Error()));
+    int error = WriteAndSync(draft.file, bytes);
+    if (error == 0 && rename(draft.path.c_str(), path.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        unlink(temporary.c_str());
+        unlink(draft.path.c_str());
         Fail("write", path, std::strerror(error));
     }
 
@@ -125,6 +176,16 @@ void Files::Append(const fs::path& path, std::string_view bytes)
         // A full disk takes what fits before it refuses the rest.
         std::ignore = ftruncate(file.Number(), oldSize);
         Fail("write", path, std::strerror(error));
+    }
+}
+
+void Files::RemoveDrafts(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsDraft(entry->path()) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
     }
 }
 

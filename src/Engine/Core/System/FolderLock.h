@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+/// Holds a folder for this process alone while it lives. The system lets go of it when the process ends, however it
+/// ends, so a game that was killed leaves nothing that the next one must clear away. A copy of the process made by
+/// `fork` shares the hold.
+class FolderLock {
+public:
+    /// Another process holds the folder. Its message names the folder, and that process when it is known.
+    class Held : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
+    /// Creates the folder if need be. Throws `Held`, or `FileError` when the folder cannot be made or locked.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    /// The file inside the folder that carries the lock, and the number of the process that holds it.
+    static constexpr const char* FileName = ".lock";
+
+private:
+    int _descriptor = -1;
+};

@@ -1,0 +1,158 @@
+#include "support/Test.h"
+
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Files.h"
+#include "Engine/Core/System/FolderLock.h"
+
+#include <csignal>
+#include <pwd.h>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> NamesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const fs::path& file : fs::directory_iterator(folder))
+        names.insert(file.filename());
+    return names;
+}
+
+/// A copy of this process that holds the folder until it is killed.
+pid_t HoldInAnotherProcess(const fs::path& folder)
+{
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const FolderLock lock(folder);
+        std::ignore = write(ready[1], "!", 1);
+        for (;;)
+            pause();
+    }
+    close(ready[1]);
+    char signal = 0;
+    EXPECT_EQ(read(ready[0], &signal, 1), 1) << "The other process could not hold the folder";
+    close(ready[0]);
+    return holder;
+}
+
+TEST(FolderLock, AFolderIsHeldByOneProcessUntilItEndsHoweverItEnds)
+{
+    const fs::path folder = ScratchFolder() / "saves";
+    const pid_t holder = HoldInAnotherProcess(folder);
+    const auto before = NamesIn(folder);
+
+    try {
+        const FolderLock lock(folder);
+        ADD_FAILURE() << "Two processes held one folder";
+    } catch (const FolderLock::Held& held) {
+        EXPECT_THAT(held.what(), testing::HasSubstr(folder.string()));
+        EXPECT_THAT(held.what(), testing::HasSubstr(std::to_string(holder)));
+    }
+    EXPECT_EQ(NamesIn(folder), before);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_NO_THROW(const FolderLock lock(folder));
+}
+
+TEST(Files, TwoWritersOfOneFileLeaveItWholeAndNoDraftBehind)
+{
+    constexpr int Writes = 200;
+    const fs::path path = ScratchFolder() / "hero.save";
+    const std::string mine(4096, 'm');
+    const std::string theirs(4096, 't');
+    const auto writeOften = [&](const std::string& bytes) {
+        int failures = 0;
+        for (int write = 0; write < Writes; ++write) {
+            try {
+                Files::Write(path, bytes);
+                const std::string now = Files::Read(path);
+                failures += now != mine && now != theirs;
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+        return failures;
+    };
+
+    const pid_t other = fork();
+    if (other == 0)
+        std::_Exit(writeOften(theirs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    EXPECT_EQ(writeOften(mine), 0);
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "The other writer failed";
+    EXPECT_EQ(NamesIn(path.parent_path()), std::set<std::string>{"hero.save"});
+}
+
+TEST(Application, TheGameThatClaimsTheDataFolderClearsAwayOnlyTheDraftsOfKilledWriters)
+{
+    const fs::path folder = ScratchFolder();
+    for (const char* name : {"hero.save", "hero.save.4242-7.tmp", "notes.tmp", "hero.save.tmp", "hero.save.a-7.tmp"})
+        Files::Write(folder / name, "bytes");
+
+    Application::SetPersistentDataPath(folder);
+    const FolderLock lock = Application::ClaimPersistentDataPath();
+    EXPECT_EQ(NamesIn(folder),
+              (std::set<std::string>{"hero.save", "notes.tmp", "hero.save.tmp", "hero.save.a-7.tmp", ".lock"}));
+}
+
+TEST(Application, WithNoHomeSetTheUserDatabaseNamesTheFolderForTheSaves)
+{
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    const fs::path databaseHome = user->pw_dir;
+
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        fs::path folder;
+    };
+    for (const auto& [dataHome, home, folder] :
+         {Case{"/data", "/home/someone", "/data/hollowmere"},
+          Case{nullptr, "/home/someone", "/home/someone/.local/share/hollowmere"},
+          Case{nullptr, nullptr, databaseHome / ".local/share/hollowmere"},
+          Case{"relative", "relative", databaseHome / ".local/share/hollowmere"}}) {
+        for (const auto& [variable, value] : {std::pair{"XDG_DATA_HOME", dataHome}, std::pair{"HOME", home}})
+            value ? setenv(variable, value, 1) : unsetenv(variable);
+        EXPECT_EQ(Application::DefaultPersistentDataPath(), folder) << dataHome << ", " << home;
+    }
+}
+
+TEST(Application, WithNoHomeAnywhereNothingIsWrittenInTheWorkingFolder)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "Only root can become a user whom the user database does not know";
+    uid_t stranger = 54321;
+    while (getpwuid(stranger))
+        ++stranger;
+
+    const fs::path working = ScratchFolder();
+    fs::permissions(working, fs::perms::all);
+    EXPECT_EXIT(
+        {
+            unsetenv("HOME");
+            unsetenv("XDG_DATA_HOME");
+            fs::current_path(working);
+            if (setuid(stranger) != 0)
+                std::_Exit(2);
+            Application::SetPersistentDataPath(Application::DefaultPersistentDataPath());
+            try {
+                Application::ClaimPersistentDataPath();
+            } catch (const std::runtime_error& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                std::_Exit(EXIT_FAILURE);
+            }
+            std::_Exit(EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "HOME is not set");
+    EXPECT_TRUE(fs::is_empty(working));
+}
+
+} // namespace
