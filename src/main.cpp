@@ -39,21 +39,39 @@ void Declare(CLI::App& app, Arguments& arguments)
     app.add_option("--content", arguments.contentFolders, "More content, laid over the game's own; may be repeated")
         ->check(CLI::ExistingDirectory)
         ->option_text("FOLDER");
-    app.add_option("--scene", arguments.scene, "The content path of the scene to start with")->option_text("PATH");
+    app.add_option("--scene", arguments.scene,
+                   "A scene that stands alone, such as a demo, to start with in place of the game")
+        ->option_text("PATH");
+}
+
+/// The game's own scenes, but for the first, rely on what its start sets up, and show nothing without it.
+void CheckStandsAlone(const std::string& scene)
+{
+    if (const std::optional<int> index = Scenes::BuildIndex(scene); index > 0) {
+        throw std::runtime_error(fmt::format(
+            "{} is reached from the game's start and cannot be started by itself: leave out --scene to play it",
+            scene));
+    }
 }
 
 bool Play(const Arguments& arguments)
 {
-    if (!arguments.dataFolder.empty())
-        Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
-    const FolderLock saves = Application::ClaimPersistentDataPath();
     AddGameContentFolders();
     for (const std::string& folder : arguments.contentFolders)
         Resources::AddFolder(folder);
+    if (!arguments.scene.empty())
+        CheckStandsAlone(arguments.scene);
+
+    if (!arguments.dataFolder.empty())
+        Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
+    const FolderLock saves = Application::ClaimPersistentDataPath();
     Random::Seed(std::random_device()());
 
     const SceneKey firstScene = arguments.scene.empty() ? SceneKey(0) : SceneKey(arguments.scene);
-    return MainLoop::Run({.size = {arguments.size.first, arguments.size.second}}, firstScene);
+    const bool played = MainLoop::Run({.size = {arguments.size.first, arguments.size.second}}, firstScene);
+    if (!Application::Failure().empty())
+        fmt::print(stderr, "hollowmere: {}\n", Application::Failure());
+    return played;
 }
 
 } // namespace

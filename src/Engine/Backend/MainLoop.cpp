@@ -96,5 +96,5 @@ bool MainLoop::Run(const Window::Options& window, const SceneKey& firstScene)
     if (hasStarted)
         host.RunUntilQuit();
     FrameLoop::Shutdown();
-    return hasStarted;
+    return hasStarted && Application::Failure().empty();
 }

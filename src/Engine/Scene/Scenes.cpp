@@ -59,8 +59,8 @@ std::unique_ptr<Scene> NewScene(const SceneKey& key)
     return std::make_unique<Scene>(std::get<std::string>(key));
 }
 
-/// The scene with its objects still dormant, or null with an error logged.
-std::unique_ptr<Scene> Read(const SceneKey& key)
+/// The scene with its objects still dormant, or null with an error logged and given to the operation.
+std::unique_ptr<Scene> Read(const SceneKey& key, SceneOperation* operation = nullptr)
 {
     try {
         std::unique_ptr<Scene> scene = NewScene(key);
@@ -68,6 +68,8 @@ std::unique_ptr<Scene> Read(const SceneKey& key)
         return scene;
     } catch (const ContentError& error) {
         Log::Write(LogType::Error, error.what());
+        if (operation)
+            operation->error = error.what();
         return nullptr;
     }
 }
@@ -129,7 +131,7 @@ std::unique_ptr<Scene> ready;
 Status AdvanceLoad(SceneOperation& operation, const SceneKey& key, LoadMode mode)
 {
     if (!ready) {
-        ready = Read(key);
+        ready = Read(key, &operation);
         operation.progress = SceneOperation::ReadyProgress;
         return ready ? Status::Pending : Status::Failed;
     }
@@ -193,8 +195,8 @@ Scenes::Operation Scenes::UnloadAsync(Scene& leaving)
 
 Scenes::Operation Scenes::PreloadAsync(const SceneKey& key)
 {
-    return Enqueue([key](SceneOperation&) {
-        const std::unique_ptr<Scene> scene = Read(key);
+    return Enqueue([key](SceneOperation& operation) {
+        const std::unique_ptr<Scene> scene = Read(key, &operation);
         if (scene)
             Empty(*scene);
         return scene ? Status::Succeeded : Status::Failed;
@@ -220,7 +222,13 @@ std::vector<Ref<Scene>> Scenes::All()
 
 bool Scenes::IsListed(const SceneKey& key)
 {
-    return NewListedScene(key) != nullptr;
+    return BuildIndex(key).has_value();
+}
+
+std::optional<int> Scenes::BuildIndex(const SceneKey& key)
+{
+    const std::unique_ptr<Scene> scene = NewListedScene(key);
+    return scene ? std::optional(scene->BuildIndex()) : std::nullopt;
 }
 
 Scene& Scenes::Active()

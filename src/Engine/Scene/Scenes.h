@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Scene.h"
 
+#include <optional>
 #include <variant>
 
 /// A build index (a place in "Scenes.asset.json"), a content path, or the bare name of a listed scene.
@@ -25,6 +26,8 @@ struct SceneOperation {
     bool allowActivation = true;
     /// What a load has loaded.
     Ref<Scene> scene;
+    /// Why it failed, for one that has: the file and the place in it, where there is one.
+    std::string error;
     Event<const SceneOperation&> Completed;
 };
 
@@ -55,6 +58,8 @@ public:
     static std::vector<Ref<Scene>> All();
     /// Whether that scene has a build index.
     static bool IsListed(const SceneKey& key);
+    /// Its place in "Scenes.asset.json", if it has one.
+    static std::optional<int> BuildIndex(const SceneKey& key);
 
     /// Where new root objects go. An empty scene when none is loaded.
     static Scene& Active();

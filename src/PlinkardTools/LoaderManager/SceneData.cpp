@@ -1,5 +1,6 @@
 #include "PlinkardTools/LoaderManager/SceneData.h"
 
+#include "Engine/Core/System/Application.h"
 #include "Engine/Engine.h"
 #include "PlinkardTools/Core/DesignPatterns/CoroutineService.h"
 #include "PlinkardTools/Core/Extensions/MathX.h"
@@ -36,6 +37,12 @@ Routine UntilDone(Scenes::Operation operation)
         co_await NextFrame{};
 }
 
+/// Whoever waits for the content would wait for ever, behind a loading screen, so the game ends and says why.
+void GiveUp(const std::string& content, const std::string& reason)
+{
+    Application::Fail(fmt::format("{} cannot be loaded: {}", content, reason.empty() ? "see the log" : reason));
+}
+
 Ref<SceneContent> FindContent(const Scene& scene)
 {
     for (const Ref<Transform>& root : scene.Roots()) {
@@ -66,7 +73,7 @@ void SceneData::Preload(ProgressCallback onProgress, FinishCallback onFinish)
         return;
     _isPreloaded = false;
     CoroutineService::Start(AdressableProgressPreload(
-        this, {Scenes::PreloadAsync(_sceneAdressableReference), std::move(onProgress), std::move(onFinish)}));
+        this, {Id(), Scenes::PreloadAsync(_sceneAdressableReference), std::move(onProgress), std::move(onFinish)}));
 }
 
 Routine SceneData::AdressableProgressPreload(Ref<SceneData> data, Request request)
@@ -100,14 +107,14 @@ void SceneData::Load(ProgressCallback onProgress, FinishCallback onFinish, bool 
 
 void SceneData::LoadScene(ProgressCallback onProgress, FinishCallback onFinish, bool autoActive)
 {
-    CoroutineService::Start(CheckLoadProgression(
-        this, {BeginLoad(_sceneReference.SceneBuildIndex()), std::move(onProgress), std::move(onFinish), autoActive}));
+    CoroutineService::Start(CheckLoadProgression(this, {Id(), BeginLoad(_sceneReference.SceneBuildIndex()),
+                                                        std::move(onProgress), std::move(onFinish), autoActive}));
 }
 
 void SceneData::LoadAsAdressable(ProgressCallback onProgress, FinishCallback onFinish, bool autoActive)
 {
     CoroutineService::Start(AdressableProgressLoad(
-        this, {BeginLoad(_sceneAdressableReference), std::move(onProgress), std::move(onFinish), autoActive}));
+        this, {Id(), BeginLoad(_sceneAdressableReference), std::move(onProgress), std::move(onFinish), autoActive}));
 }
 
 Scenes::Operation SceneData::BeginLoad(const SceneKey& key)
@@ -122,9 +129,10 @@ Routine SceneData::CheckLoadProgression(Ref<SceneData> data, Request request)
     const SceneOperation& operation = *request.operation;
     float velocity = 0;
     for (float elapsed = 0, shown = 0; shown < 1;) {
-        // The engine has logged why.
-        if (operation.status == SceneOperation::Status::Failed)
+        if (operation.status == SceneOperation::Status::Failed) {
+            GiveUp(request.content, operation.error);
             co_return;
+        }
         shown = Math::SmoothDamp(shown, TargetProgress(elapsed, operation.progress), velocity, SmoothingSeconds,
                                  Time::Delta());
         if (shown > NearlyFull)
@@ -141,10 +149,15 @@ Routine SceneData::CheckLoadProgression(Ref<SceneData> data, Request request)
 
 Routine SceneData::AdressableProgressLoad(Ref<SceneData> data, Request request)
 {
-    while (!request.operation->IsDone()) {
+    const SceneOperation& operation = *request.operation;
+    while (!operation.IsDone()) {
         if (request.onProgress)
-            request.onProgress(request.operation->progress);
+            request.onProgress(operation.progress);
         co_await NextFrame{};
+    }
+    if (operation.status == SceneOperation::Status::Failed) {
+        GiveUp(request.content, operation.error);
+        co_return;
     }
     if (data)
         data->OnSceneLoaded(request);
@@ -167,6 +180,7 @@ void SceneData::OnSceneLoaded(const Request& request)
     const Ref<SceneContent> content = FindContent(*scene);
     if (!content) {
         Chatter::Error("Content does not exist in scene " + scene->Name());
+        GiveUp(request.content, "the scene " + scene->Name() + " holds no SceneContent");
         return;
     }
 

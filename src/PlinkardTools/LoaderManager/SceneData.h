@@ -6,7 +6,8 @@
 namespace PlinkardTools::LoaderManager {
 
 /// Content that is a scene, loaded beside the running ones: by its build index or, when addressable, by its path.
-/// The load finishes once the scene's `SceneContent` has been found, and never for a scene that has none.
+/// The load finishes once the scene's `SceneContent` has been found. One that cannot, since the scene cannot be read
+/// or holds no content, ends the game with `Application::Fail`: nothing would ever end its loading screen.
 class SceneData : public ContentData {
 public:
     /// A load by build index shows progress for at least this many seconds, so that a bar is seen to fill...
@@ -38,6 +39,8 @@ private:
 
     /// Each load keeps its own, so that any number can be under way at once.
     struct Request {
+        /// The asset's id, for a load that fails.
+        std::string content;
         Operation operation;
         ProgressCallback onProgress;
         FinishCallback onFinish;

@@ -1,3 +1,4 @@
+#include "Engine/Core/System/Application.h"
 #include "PlinkardTools/LoaderManager/LoaderManager.h"
 #include "PlinkardTools/LoaderManager/MultipleScenes.h"
 #include "PlinkardTools/LoaderManager/SceneData.h"
@@ -147,7 +148,7 @@ TEST_F(Loader, AnAddressableSceneIsPreloadedLoadedAndUnloaded)
     data->UnloadContent([](const std::string&) { ADD_FAILURE(); });
 }
 
-TEST_F(Loader, FailuresAreLoggedAndOnlyAPreloadStillFinishes)
+TEST_F(Loader, FailuresAreLoggedOnlyAPreloadStillFinishesAndALoadThatCannotEndsTheGame)
 {
     int finishes = 0;
     const auto count = [&](ContentData&) { ++finishes; };
@@ -157,6 +158,8 @@ TEST_F(Loader, FailuresAreLoggedAndOnlyAPreloadStillFinishes)
     manager->Load(Listed("Nowhere", 7), {}, {}, count);
     RunSeconds(2);
     EXPECT_EQ(finishes, 0);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(Application::Failure(), "Nowhere cannot be loaded: There is no scene with build index 7");
 
     ExpectLog("Lost");
     ExpectLog("Preload Lost failed");

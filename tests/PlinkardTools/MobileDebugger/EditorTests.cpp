@@ -37,6 +37,7 @@ public:
             .Parameter("tint", Value::Of(Color::Blue))
             .With(Command("Sets several at once"));
         type.Method("Paint", &Knobs::Paint).Parameter("tint").With(Command());
+        type.Method("Reseed", &Knobs::Reseed).Parameter("seed").With(Command());
     }
 
     float Speed = 5;
@@ -58,6 +59,7 @@ private:
     void OnCreate() override { MobileDebugger::Subscribe(this); }
     void OnLitChanged() { ++litChanges; }
     void Paint(Color tint) { Tint = tint; }
+    void Reseed(int seed) { Seed = seed; }
 
     void Stage(const std::string& motto, bool lit, Weather sky, Vec2 wind, Color tint)
     {
@@ -224,12 +226,32 @@ TEST_F(Editors, AMethodIsCalledWithItsDefaultsOrWithWhatWasEntered)
     overlay.Execute("Paint");
 }
 
+TEST_F(Editors, AMethodGivenTextThatIsNoNumberForANumberIsNotCalledAndTheLogSaysWhy)
+{
+    const auto input = [&](std::string_view method, int parameter, const std::string& part) -> SceneObject& {
+        return overlay.PartOf(overlay.Parameter(method, parameter), "Body/" + part);
+    };
+    ExpectLog("Reseed was not run: for its seed, \"012abc\" is not a whole number", LogType::Warning);
+    overlay.Enter(input("Reseed", 0, "Input"), "012abc");
+    overlay.Execute("Reseed");
+    EXPECT_EQ(knobs->Seed, 7);
+
+    ExpectLog("Stage was not run: for its wind, \"3x\" is not a number", LogType::Warning);
+    overlay.Enter(input("Stage", 3, "Y"), "3x");
+    overlay.Execute("Stage");
+    EXPECT_EQ(knobs->Motto, "Boo");
+
+    overlay.Enter(input("Reseed", 0, "Input"), "12");
+    overlay.Execute("Reseed");
+    EXPECT_EQ(knobs->Seed, 12);
+}
+
 TEST_F(Editors, OnlyThoseOfMethodsOutliveTheirComponent)
 {
     const Ref<Minion> group = overlay.Reveal("Speed").GetMinion();
     Destroy(knobs);
     RunFrames(2);
-    EXPECT_THAT(group->Agents(), testing::SizeIs(2));
+    EXPECT_THAT(group->Agents(), testing::SizeIs(3));
 }
 
 TEST_F(Editors, OneThatIsWatchedDocksAtTheBottomUntilItIsPutBack)

@@ -117,6 +117,13 @@ void Application::SetPersistentDataPath(fs::path path)
     DataPath() = std::move(path);
 }
 
+void Application::Fail(std::string reason)
+{
+    if (_failure.empty())
+        _failure = std::move(reason);
+    Quit();
+}
+
 FolderLock Application::ClaimPersistentDataPath()
 {
     const fs::path folder = PersistentDataPath();

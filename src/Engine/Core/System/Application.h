@@ -58,6 +58,11 @@ public:
     /// Ends the program after this frame.
     static void Quit() { _isQuitRequested = true; }
     static bool IsQuitRequested() { return _isQuitRequested; }
+    /// Ends the program after this frame as one that cannot go on, such as a game whose next scene cannot be loaded.
+    /// The reason is one line for the player, which the program prints last; the first one given stands.
+    static void Fail(std::string reason);
+    /// Empty unless the program has failed.
+    static const std::string& Failure() { return _failure; }
 
 private:
     friend class FrameLoop;
@@ -67,4 +72,5 @@ private:
     static inline bool _isFocused = true;
     static inline bool _isPaused = false;
     static inline bool _isQuitRequested = false;
+    static inline std::string _failure;
 };

@@ -36,6 +36,9 @@ public:
     virtual void Edit(const Value& value);
     /// An integer field takes a float rounded, halves to the even neighbour.
     virtual void Write(const Value& value);
+    /// What has been typed into it that its value cannot take, and why, as in `"12ab" is not a whole number`; empty
+    /// when there is nothing of the kind.
+    virtual std::string Unreadable() const { return {}; }
 
     /// Docks it as a strip along the bottom of its parent, and puts it back.
     virtual void Watch();

@@ -20,6 +20,16 @@ void InputFieldAgent::Load()
     _input->SetTextSilently(TextOf(_link));
 }
 
+std::string InputFieldAgent::Unreadable() const
+{
+    const std::string& text = _input->GetText();
+    if (As<int>(_link) && !Parse::Int(text))
+        return fmt::format("\"{}\" is not a whole number", text);
+    if (As<float>(_link) && !Parse::Float(text))
+        return fmt::format("\"{}\" is not a number", text);
+    return {};
+}
+
 void InputFieldAgent::OnCreate()
 {
     _input->EditEnded.Add(this, &InputFieldAgent::InputEdit);

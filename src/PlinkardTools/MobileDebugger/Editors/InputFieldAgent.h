@@ -11,6 +11,7 @@ public:
     static void Describe(TypeBuilder<InputFieldAgent>& type);
 
     void Load() override;
+    std::string Unreadable() const override;
 
 private:
     void OnCreate() override;

@@ -33,6 +33,7 @@ void MethodAgent::Load(const Method& method, Ref<Component> component, const Mob
     _method = &method;
     _description = command.description;
     _arguments.clear();
+    _editors.clear();
     for (const Parameter& parameter : method.parameters)
         AddParameter(parameter);
 
@@ -64,6 +65,7 @@ void MethodAgent::AddParameter(const Parameter& parameter)
     const std::size_t index = _arguments.size();
     _arguments.push_back(parameter.defaultValue);
     const Ref<Agent> editor = GetMinion()->Ui().Templates().CreateForParameter(*parameter.type);
+    _editors.push_back(editor);
     if (!editor)
         return;
 
@@ -77,6 +79,13 @@ void MethodAgent::AddParameter(const Parameter& parameter)
 
 void MethodAgent::Execute()
 {
+    // Run with what was there before, it would do what nobody asked for.
+    for (std::size_t index = 0; index < _editors.size(); ++index) {
+        if (const std::string problem = _editors[index] ? _editors[index]->Unreadable() : ""; !problem.empty()) {
+            Log::Warning("{} was not run: for its {}, {}", FieldName(), _method->parameters[index].name, problem);
+            return;
+        }
+    }
     Log::Guard(this, [this] { _method->Invoke(&*Target(), _arguments); });
 }
 

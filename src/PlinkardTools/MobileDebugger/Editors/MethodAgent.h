@@ -29,6 +29,8 @@ private:
     const Method* _method = nullptr;
     /// Empty for a parameter that has neither an editor nor a default.
     std::vector<Value> _arguments;
+    /// Null for a parameter with no editor.
+    std::vector<Ref<Agent>> _editors;
     std::string _description;
 };
 

@@ -24,6 +24,15 @@ void VectorAgent::Load()
         LoadInputs(*vector, 3);
 }
 
+std::string VectorAgent::Unreadable() const
+{
+    for (int axis = 0; axis < _count; ++axis) {
+        if (std::string problem = _inputs[axis]->Unreadable(); !problem.empty())
+            return problem;
+    }
+    return {};
+}
+
 void VectorAgent::OnCreate()
 {
     for (const Ref<InputFieldAgent>& input : _inputs)

@@ -10,6 +10,7 @@ public:
     static void Describe(TypeBuilder<VectorAgent>& type);
 
     void Load() override;
+    std::string Unreadable() const override;
 
 private:
     void OnCreate() override;
