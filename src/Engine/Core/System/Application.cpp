@@ -107,7 +107,7 @@ fs::path Application::PersistentDataPath()
 {
     if (DataPath().empty()) {
         throw std::runtime_error("No folder for the saves is known, since HOME is not set and the user database names "
-                                 "no home. Set HOME, or give the program a folder for them");
+                                 "no home. Set HOME, or name a folder for them on the command line");
     }
     return DataPath();
 }
