@@ -1,6 +1,7 @@
 #include "Engine/Backend/MainLoop.h"
 #include "Engine/Core/Math/Random.h"
 #include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/FolderLock.h"
 #include "Engine/Scene/Content/ContentFolders.h"
 #include "Engine/Scene/Content/Resources.h"
 
@@ -20,12 +21,6 @@ struct Arguments {
     std::pair<int, int> size;
 };
 
-/// An empty name, as from a script whose variable is unset, would otherwise play on the player's own saves.
-std::string NamesAFolder(const std::string& folder)
-{
-    return folder.empty() ? "an empty name is no folder" : "";
-}
-
 void Declare(CLI::App& app, Arguments& arguments)
 {
     app.set_version_flag("--version", Application::Version());
@@ -34,7 +29,7 @@ void Declare(CLI::App& app, Arguments& arguments)
         ->check(CLI::Range(1, MaxWindowSide))
         ->option_text("WIDTHxHEIGHT");
     app.add_option("--data-dir", arguments.dataFolder, "Where saves and preferences are kept")
-        ->check(NamesAFolder)
+        ->check(&Application::CheckDataFolderName)
         ->option_text("FOLDER");
     app.add_option("--content", arguments.contentFolders, "More content, laid over the game's own; may be repeated")
         ->check(CLI::ExistingDirectory)

@@ -7,7 +7,10 @@
 #include "Engine/Scene/Content/ContentFolders.h"
 
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,7 +144,7 @@ FullDisk::FullDisk()
     getrlimit(RLIMIT_FSIZE, &limit);
     _usualLimit = static_cast<long long>(limit.rlim_cur);
     // Otherwise the signal would end the process at the first write that reaches the limit.
-    std::signal(SIGXFSZ, SIG_IGN);
+    _usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     limit.rlim_cur = Room;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
@@ -152,6 +155,14 @@ FullDisk::~FullDisk()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(_usualLimit);
     setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, _usualHandler);
+}
+
+void GiveUpRootsPowers()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capset, &header, none);
 }
 
 fs::path ScratchFolder()

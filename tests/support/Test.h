@@ -41,7 +41,11 @@ public:
 
 private:
     long long _usualLimit = 0;
+    void (*_usualHandler)(int) = nullptr;
 };
+
+/// Drops what lets root write regardless of a file's permissions, for the rest of the process.
+void GiveUpRootsPowers();
 
 /// Makes a live scene object from a template's JSON.
 Ref<SceneObject> Spawn(std::string_view templateJson);

@@ -1,6 +1,7 @@
 // Plays the real game, from its real content, through touches alone. See docs/playtest.md.
 
 #include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/FolderLock.h"
 #include "Engine/Core/System/TemporaryFolder.h"
 #include "Players.h"
 #include "Session.h"
@@ -24,12 +25,6 @@ struct Arguments {
     Session::Options session;
 };
 
-/// An empty name, as from a script whose variable is unset, would otherwise start afresh where saves were meant.
-std::string NamesAFolder(const std::string& folder)
-{
-    return folder.empty() ? "an empty name is no folder" : "";
-}
-
 void Declare(CLI::App& app, Arguments& arguments)
 {
     app.add_option("--player", arguments.player, "Who plays")
@@ -38,7 +33,7 @@ void Declare(CLI::App& app, Arguments& arguments)
     app.add_option("--seed", arguments.session.seed, "The same seed gives the same run")->required();
     app.add_option("--data-dir", arguments.dataFolder,
                    "Where the saves are; by default it starts afresh and keeps none")
-        ->check(NamesAFolder);
+        ->check(&Application::CheckDataFolderName);
     app.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--frames", arguments.frames, "When the run ends, or when the monkey hands over")
         ->check(CLI::PositiveNumber);

@@ -20,12 +20,22 @@ constexpr std::chrono::milliseconds BackgroundNap(100);
 
 volatile std::sig_atomic_t isSignalled = 0;
 
-/// A closed terminal hangs up on the game as Ctrl-C interrupts it: either way it saves and ends. The log may then be
+/// A closed terminal hangs up on the game as Ctrl-C interrupts it: either way it saves and ends. A game started with
+/// `nohup`, or in the background of a script, was told to ignore some of them, and goes on doing so. The log may be
 /// going down a pipe with no reader, which must not end the game before it has saved.
 void QuitOnSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, [](int) { isSignalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction inherited {};
+        sigaction(signal, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction quit {};
+        quit.sa_handler = [](int) { isSignalled = 1; };
+        sigemptyset(&quit.sa_mask);
+        quit.sa_flags = SA_RESTART;
+        sigaction(signal, &quit, nullptr);
+    }
     std::signal(SIGPIPE, SIG_IGN);
 }
 

@@ -49,6 +49,7 @@ LoadHook::LoadHook(LoadPhase phase, void (*run)(), int order)
 bool FrameLoop::Start(const std::optional<SceneKey>& firstScene)
 {
     Application::_isPlaying = true;
+    Application::_failure.clear();
     for (const auto& [when, hook] : LoadHooks())
         Log::Guard(nullptr, hook);
     if (firstScene && !Scenes::Load(*firstScene))

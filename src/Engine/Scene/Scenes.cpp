@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 
 namespace {
 
@@ -32,11 +33,18 @@ std::string ToText(const SceneKey& key)
     return key.index() == 0 ? fmt::format("with build index {}", std::get<int>(key)) : std::get<std::string>(key);
 }
 
+/// A content path as it is spelt in the list: "./Scenes/Hub" and "Scenes//Hub" are "Scenes/Hub".
+std::string Normal(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().generic_string();
+}
+
 bool Matches(const Scene& scene, const SceneKey& key)
 {
     if (const int* index = std::get_if<int>(&key))
         return *index >= 0 && scene.BuildIndex() == *index;
-    return scene.Path() == std::get<std::string>(key) || scene.Name() == std::get<std::string>(key);
+    const std::string path = Normal(std::get<std::string>(key));
+    return scene.Path() == path || scene.Name() == path;
 }
 
 /// An empty scene for that entry of the list; null when there is none.
@@ -56,7 +64,7 @@ std::unique_ptr<Scene> NewScene(const SceneKey& key)
         return listed;
     if (key.index() == 0)
         throw ContentError(fmt::format("There is no scene {}", ToText(key)));
-    return std::make_unique<Scene>(std::get<std::string>(key));
+    return std::make_unique<Scene>(Normal(std::get<std::string>(key)));
 }
 
 /// The scene with its objects still dormant, or null with an error logged and given to the operation.

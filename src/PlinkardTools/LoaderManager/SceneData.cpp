@@ -38,9 +38,9 @@ Routine UntilDone(Scenes::Operation operation)
 }
 
 /// Whoever waits for the content would wait for ever, behind a loading screen, so the game ends and says why.
-void GiveUp(const std::string& content, const std::string& reason)
+void GiveUp(const std::string& id, const std::string& reason)
 {
-    Application::Fail(fmt::format("{} cannot be loaded: {}", content, reason.empty() ? "see the log" : reason));
+    Application::Fail(fmt::format("{} cannot be loaded: {}", id, reason.empty() ? "see the log" : reason));
 }
 
 Ref<SceneContent> FindContent(const Scene& scene)
@@ -130,7 +130,7 @@ Routine SceneData::CheckLoadProgression(Ref<SceneData> data, Request request)
     float velocity = 0;
     for (float elapsed = 0, shown = 0; shown < 1;) {
         if (operation.status == SceneOperation::Status::Failed) {
-            GiveUp(request.content, operation.error);
+            GiveUp(request.id, operation.error);
             co_return;
         }
         shown = Math::SmoothDamp(shown, TargetProgress(elapsed, operation.progress), velocity, SmoothingSeconds,
@@ -156,7 +156,7 @@ Routine SceneData::AdressableProgressLoad(Ref<SceneData> data, Request request)
         co_await NextFrame{};
     }
     if (operation.status == SceneOperation::Status::Failed) {
-        GiveUp(request.content, operation.error);
+        GiveUp(request.id, operation.error);
         co_return;
     }
     if (data)
@@ -180,7 +180,7 @@ void SceneData::OnSceneLoaded(const Request& request)
     const Ref<SceneContent> content = FindContent(*scene);
     if (!content) {
         Chatter::Error("Content does not exist in scene " + scene->Name());
-        GiveUp(request.content, "the scene " + scene->Name() + " holds no SceneContent");
+        GiveUp(request.id, "the scene " + scene->Name() + " holds no SceneContent");
         return;
     }
 

@@ -39,8 +39,8 @@ private:
 
     /// Each load keeps its own, so that any number can be under way at once.
     struct Request {
-        /// The asset's id, for a load that fails.
-        std::string content;
+        /// The asset's, for a load that fails.
+        std::string id;
         Operation operation;
         ProgressCallback onProgress;
         FinishCallback onFinish;

@@ -29,10 +29,14 @@ pid_t HoldInAnotherProcess(const fs::path& folder)
     EXPECT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
     if (holder == 0) {
-        const FolderLock lock(folder);
-        std::ignore = write(ready[1], "!", 1);
-        for (;;)
-            pause();
+        try {
+            const FolderLock lock(folder);
+            std::ignore = write(ready[1], "!", 1);
+            for (;;)
+                pause();
+        } catch (...) {
+            std::_Exit(EXIT_FAILURE);
+        }
     }
     close(ready[1]);
     char signal = 0;
@@ -59,6 +63,25 @@ TEST(FolderLock, AFolderIsHeldByOneProcessUntilItEndsHoweverItEnds)
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_NO_THROW(const FolderLock lock(folder));
+}
+
+TEST(FolderLock, AFolderWhereNothingCanBeWrittenIsHeldByNobody)
+{
+    const fs::path held = ScratchFolder() / "held";
+    const fs::path empty = ScratchFolder() / "empty";
+    const FolderLock first(held);
+    fs::create_directory(empty);
+    constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    for (const fs::path& path : {held / FolderLock::FileName, held, empty})
+        fs::permissions(path, ReadOnly);
+    GiveUpRootsPowers();
+
+    // A file of the lock that is there still carries it.
+    EXPECT_THROW(const FolderLock second(held), FolderLock::Held);
+    EXPECT_FALSE(FolderLock(empty).IsHeld());
+    EXPECT_FALSE(FolderLock(empty / "saves").IsHeld());
+    for (const fs::path& path : {held, empty})
+        fs::permissions(path, fs::perms::owner_all);
 }
 
 TEST(Files, TwoWritersOfOneFileLeaveItWholeAndNoDraftBehind)
@@ -127,32 +150,27 @@ TEST(Application, WithNoHomeSetTheUserDatabaseNamesTheFolderForTheSaves)
 
 TEST(Application, WithNoHomeAnywhereNothingIsWrittenInTheWorkingFolder)
 {
+    const fs::path working = ScratchFolder();
+    fs::current_path(working);
+    Application::SetPersistentDataPath({});
+    EXPECT_THROW(Application::ClaimPersistentDataPath(), std::runtime_error);
+    EXPECT_TRUE(fs::is_empty(working));
+
     if (getuid() != 0)
         GTEST_SKIP() << "Only root can become a user whom the user database does not know";
     uid_t stranger = 54321;
     while (getpwuid(stranger))
         ++stranger;
-
-    const fs::path working = ScratchFolder();
-    fs::permissions(working, fs::perms::all);
     EXPECT_EXIT(
         {
             unsetenv("HOME");
             unsetenv("XDG_DATA_HOME");
-            fs::current_path(working);
             if (setuid(stranger) != 0)
                 std::_Exit(2);
-            Application::SetPersistentDataPath(Application::DefaultPersistentDataPath());
-            try {
-                Application::ClaimPersistentDataPath();
-            } catch (const std::runtime_error& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-                std::_Exit(EXIT_FAILURE);
-            }
+            std::fprintf(stderr, "[%s]\n", Application::DefaultPersistentDataPath().c_str());
             std::_Exit(EXIT_SUCCESS);
         },
-        testing::ExitedWithCode(EXIT_FAILURE), "HOME is not set");
-    EXPECT_TRUE(fs::is_empty(working));
+        testing::ExitedWithCode(EXIT_SUCCESS), "\\[\\]");
 }
 
 } // namespace

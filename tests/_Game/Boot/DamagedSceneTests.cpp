@@ -44,20 +44,27 @@ protected:
     }
 };
 
-TEST_F(DamagedScenes, TheHubCutShortEndsTheGameOfAPlayerPastTheTutorial)
+/// The scene that the game loads first for that player.
+struct FirstScene {
+    const char* scene;
+    bool isPastTheTutorial;
+};
+
+class DamagedFirstScenes : public DamagedScenes, public testing::WithParamInterface<FirstScene> {};
+
+TEST_P(DamagedFirstScenes, EndTheGameAndNameTheScene)
 {
-    WriteVeteranSave();
-    CutShort("Hub");
+    const auto [scene, isPastTheTutorial] = GetParam();
+    if (isPastTheTutorial)
+        WriteVeteranSave();
+    CutShort(scene);
     ASSERT_TRUE(FrameLoop::Start(0));
-    ExpectTheGameToEndNaming("Hub");
+    ExpectTheGameToEndNaming(scene);
 }
 
-TEST_F(DamagedScenes, TheGraveyardCutShortEndsTheGameOfANewPlayer)
-{
-    CutShort("Graveyard");
-    ASSERT_TRUE(FrameLoop::Start(0));
-    ExpectTheGameToEndNaming("Graveyard");
-}
+INSTANTIATE_TEST_SUITE_P(ForEachPlayer, DamagedFirstScenes,
+                         testing::Values(FirstScene{"Hub", true}, FirstScene{"Graveyard", false}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(DamagedScenes, ALevelCutShortThatIsChosenInTheHubEndsTheGameAndChangesNoSave)
 {

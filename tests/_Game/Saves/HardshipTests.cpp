@@ -15,9 +15,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <linux/capability.h>
 #include <sys/mman.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -144,10 +142,7 @@ TEST_F(BadDisk, WhenItIsReadOnlyTheGamePlaysOnSaysSoAndHarmsNoFile)
 {
     const auto lock = [] {
         fs::permissions(Application::PersistentDataPath(), fs::perms::owner_read | fs::perms::owner_exec);
-        // Root would write regardless.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
-        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capset, &header, none);
+        GiveUpRootsPowers();
     };
 
     PlayOn(lock, "Permission denied");

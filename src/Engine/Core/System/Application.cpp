@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "Engine/Core/System/Files.h"
+#include "Engine/Core/System/FolderLock.h"
 
 #include <fmt/core.h>
 
@@ -31,9 +32,11 @@ fs::path HomeFolder()
     if (fs::path home = FolderInVariable("HOME"); !home.empty())
         return home;
 
+    // Where the system cannot say how much an entry may need, the buffer grows until the entry fits.
+    constexpr long UsualEntrySize = 4096;
     passwd entry{};
     passwd* found = nullptr;
-    std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 4096L));
+    std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), UsualEntrySize));
     while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
     const fs::path home = found && found->pw_dir ? found->pw_dir : "";
@@ -106,8 +109,8 @@ fs::path Application::DefaultPersistentDataPath()
 fs::path Application::PersistentDataPath()
 {
     if (DataPath().empty()) {
-        throw std::runtime_error("No folder for the saves is known, since HOME is not set and the user database names "
-                                 "no home. Set HOME, or name a folder for them on the command line");
+        throw std::runtime_error("No folder for the saves is known, since HOME is not set to a full path and the user "
+                                 "database names no home. Set HOME, or name a folder for them on the command line");
     }
     return DataPath();
 }
@@ -115,6 +118,11 @@ fs::path Application::PersistentDataPath()
 void Application::SetPersistentDataPath(fs::path path)
 {
     DataPath() = std::move(path);
+}
+
+std::string Application::CheckDataFolderName(const std::string& name)
+{
+    return name.empty() ? "an empty name is no folder" : "";
 }
 
 void Application::Fail(std::string reason)

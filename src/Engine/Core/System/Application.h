@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Core/System/FolderLock.h"
-
 #include <filesystem>
 #include <string>
+
+class FolderLock;
 
 enum class Platform { Linux, Android, iOS };
 
@@ -41,6 +41,9 @@ public:
     static void SetPersistentDataPath(std::filesystem::path path);
     /// The folder that is used when none has been set; empty when no home is known.
     static std::filesystem::path DefaultPersistentDataPath();
+    /// What is wrong with a folder named for that on a command line, for a check of the option; empty when nothing
+    /// is. An empty name, as from a script whose variable is unset, would otherwise mean the player's own saves.
+    static std::string CheckDataFolderName(const std::string& name);
     /// Holds that folder for this process alone while the lock lives, and clears away what a game killed there in
     /// mid-write left behind. A program that keeps saves takes it before anything is written. Throws as
     /// `PersistentDataPath` does, `FolderLock::Held` when another process holds the folder, or `FileError`.

@@ -169,7 +169,7 @@ void Files::Append(const fs::path& path, std::string_view bytes)
     CreateFolderFor(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
     if (!file.IsOpen())
-        Fail("write", path, std::strerror(errno));
+        Fail("write", path, std::strerror(file.Error()));
 
     const off_t oldSize = lseek(file.Number(), 0, SEEK_END);
     if (const int error = WriteAll(file, bytes)) {
@@ -181,10 +181,16 @@ void Files::Append(const fs::path& path, std::string_view bytes)
 
 void Files::RemoveDrafts(const fs::path& folder)
 {
+    // Files are written a few folders down at most; a folder named by mistake, such as a home, is not searched through.
+    constexpr int MaxDepth = 3;
+    constexpr auto Options = fs::directory_options::skip_permission_denied;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(folder, Options, error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code ignored;
-        if (IsDraft(entry->path()) && entry->is_regular_file(ignored))
+        if (entry.depth() >= MaxDepth)
+            entry.disable_recursion_pending();
+        if (IsDraft(entry->path()) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored))
             fs::remove(entry->path(), ignored);
     }
 }

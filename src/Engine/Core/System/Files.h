@@ -25,8 +25,8 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 /// addition short; a full disk leaves the log as it was. Throws `FileError`.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
-/// Clears away the drafts that writers killed in mid-write left in the folder. Only for a folder that no other
-/// process writes in. Never throws.
+/// Clears away the drafts that writers killed in mid-write left in the folder and the few below it. Only for a folder
+/// that no other process writes in. Never throws.
 void RemoveDrafts(const std::filesystem::path& folder);
 
 /// Whether anything is there. Never throws.

@@ -22,10 +22,17 @@ namespace fs = std::filesystem;
     throw FileError(fmt::format("Cannot hold the folder {}: {}", folder.string(), std::strerror(error)));
 }
 
+/// The errors that say that nothing can be made in a folder.
+bool IsUnwritable(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
+}
+
 /// Empty when the file does not say.
 std::string HolderOf(int descriptor)
 {
-    char text[32] = {};
+    constexpr std::size_t LongestNumber = 24;
+    char text[LongestNumber] = {};
     const ssize_t count = pread(descriptor, text, sizeof text - 1, 0);
     int process = 0;
     if (count <= 0 || std::from_chars(text, text + count, process).ec != std::errc() || process <= 0)
@@ -45,14 +52,24 @@ void WriteHolder(int descriptor)
 
 FolderLock::FolderLock(const fs::path& folder)
 {
+    // In a folder where nothing can be made, no process can lose what another wrote: such a folder is held by
+    // nobody, and whoever wanted it finds out at each write.
     std::error_code error;
     fs::create_directories(folder, error);
+    if (error && IsUnwritable(error.value()))
+        return;
     if (error)
         Fail(folder, error.value());
 
     // Opened for reading too, so that a process that finds the folder held can learn by whom without changing a byte.
+    // A lock needs no more than reading, where the file is there but cannot be written.
     const fs::path file = folder / FileName;
-    _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    constexpr int Flags = O_CLOEXEC | O_NOFOLLOW;
+    _descriptor = open(file.c_str(), O_RDWR | O_CREAT | Flags, 0666);
+    if (_descriptor < 0 && IsUnwritable(errno))
+        _descriptor = open(file.c_str(), O_RDONLY | Flags);
+    if (_descriptor < 0 && (errno == ENOENT || IsUnwritable(errno)))
+        return;
     if (_descriptor < 0)
         Fail(folder, errno);
 

@@ -14,12 +14,16 @@ public:
         using runtime_error::runtime_error;
     };
 
-    /// Creates the folder if need be. Throws `Held`, or `FileError` when the folder cannot be made or locked.
+    /// Creates the folder if need be. Throws `Held`, or `FileError` when the folder cannot be made or locked for any
+    /// reason but that nothing can be written there: such a folder is held by nobody.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
+
+    /// False for a folder where nothing can be written.
+    bool IsHeld() const { return _descriptor >= 0; }
 
     /// The file inside the folder that carries the lock, and the number of the process that holds it.
     static constexpr const char* FileName = ".lock";

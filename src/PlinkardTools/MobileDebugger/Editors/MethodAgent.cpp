@@ -79,7 +79,7 @@ void MethodAgent::AddParameter(const Parameter& parameter)
 
 void MethodAgent::Execute()
 {
-    // Run with what was there before, it would do what nobody asked for.
+    // Run with the last value that could be read, the command would do what nobody asked for.
     for (std::size_t index = 0; index < _editors.size(); ++index) {
         if (const std::string problem = _editors[index] ? _editors[index]->Unreadable() : ""; !problem.empty()) {
             Log::Warning("{} was not run: for its {}, {}", FieldName(), _method->parameters[index].name, problem);
