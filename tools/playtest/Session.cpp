@@ -33,7 +33,8 @@ Session::Session(const Options& options)
 
     if (!FrameLoop::Start(SceneKey(0))) {
         FrameLoop::Shutdown();
-        throw std::runtime_error("the first scene does not load");
+        throw std::runtime_error(Application::Failure().empty() ? "the first scene does not load"
+                                                                : Application::Failure());
     }
 }
 
@@ -53,6 +54,12 @@ void Session::Step()
     if (_album)
         _album->Watch(_observer, _frame, _frameTime);
 
+    // As the game itself would end, with the reason last.
+    if (!Application::Failure().empty()) {
+        const std::string failure = Application::Failure();
+        Quit();
+        throw std::runtime_error(failure);
+    }
     if (IsWon())
         throw Outcome::Won;
     if (_lastFrame && _frame >= *_lastFrame)

@@ -50,8 +50,12 @@ bool FrameLoop::Start(const std::optional<SceneKey>& firstScene)
 {
     Application::_isPlaying = true;
     Application::_failure.clear();
+    Application::_mayWritePersistentData = true;
     for (const auto& [when, hook] : LoadHooks())
         Log::Guard(nullptr, hook);
+    // A hook that found the program unable to go on leaves no scene worth loading.
+    if (!Application::Failure().empty())
+        return false;
     if (firstScene && !Scenes::Load(*firstScene))
         return false;
     Lifecycle::NotifyFocus(Application::IsFocused());

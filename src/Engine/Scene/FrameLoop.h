@@ -41,7 +41,7 @@ struct LoadHook {
 class FrameLoop {
 public:
     /// Runs the load hooks, loads the first scene, if one is named, and sends the first focus notice.
-    /// False when the scene fails to load.
+    /// False when a hook fails the program (`Application::Fail`) or the scene fails to load.
     static bool Start(const std::optional<SceneKey>& firstScene = {});
 
     /// One frame, `elapsed` real seconds after the one before. `present` is called as soon as it is drawn, so that a

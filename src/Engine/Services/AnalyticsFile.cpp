@@ -1,6 +1,7 @@
 #include "Engine/Services/AnalyticsFile.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/DateTime.h"
 #include "Engine/Core/System/Files.h"
 #include "Engine/Core/Text/Format.h"
@@ -50,10 +51,14 @@ std::string LineOf(const AnalyticsEvent& event)
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path path, std::size_t maxBytes)
     : _path(std::move(path)), _maxBytes(maxBytes)
-{}
+{
+    Application::RemoveDraftsOf(_path);
+}
 
 void AnalyticsFile::Send(const AnalyticsEvent& event)
 {
+    if (!Application::MayWritePersistentData())
+        return;
     try {
         Append(LineOf(event));
     } catch (const FileError& error) {

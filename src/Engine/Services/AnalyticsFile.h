@@ -6,7 +6,8 @@
 #include <optional>
 
 /// Keeps analytics on the machine, one JSON object to a line. When the file would outgrow its cap, the older half
-/// goes. Only the first trouble with the file is logged.
+/// goes. Only the first trouble with the file is logged. Nothing is kept once a file of the data folder could not be
+/// read (`Application::MayWritePersistentData`).
 class AnalyticsFile final : public AnalyticsBackend {
 public:
     static constexpr std::size_t DefaultMaxBytes = 1 << 20;

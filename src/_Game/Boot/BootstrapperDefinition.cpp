@@ -1,7 +1,11 @@
 #include "_Game/Boot/BootstrapperDefinition.h"
 
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Files.h"
+#include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "PlinkardTools/Framework/Boot/Bootstrapper.h"
+#include "PlinkardTools/Vault/VaultSettings.h"
 #include "_Game/Analytics/AnalyticsService.h"
 #include "_Game/Boot/Handlers/SceneHandlers.h"
 #include "_Game/Boot/Handlers/StartHandlers.h"
@@ -16,6 +20,7 @@ using PlinkardFramework::Bootstrapper;
 using PlinkardFramework::FrameworkSequence;
 
 const LoadHook loadHook(LoadPhase::CodeLoaded, &SetupDefinition);
+const LoadHook checkHook(LoadPhase::BeforeFirstScene, &CheckSaves);
 
 /// Every sequence ends by waiting for a touch.
 Sequence ThenPlay(std::initializer_list<FrameworkSequence::Handler> steps)
@@ -32,6 +37,20 @@ void SetupDefinition()
 {
     Bootstrapper::SetLoadSystems(&LoadSystems);
     Bootstrapper::SetBootSequence(&GetStartSequence);
+}
+
+void CheckSaves()
+{
+    std::vector<Ref<SaveMaster::SaveData>> saves = SaveMaster::Saves();
+    if (const auto vault = Resources::Load<PlinkardTools::Vault::VaultSettings>("VaultSettings"); vault && vault->Save)
+        saves.push_back(vault->Save);
+    try {
+        for (const Ref<SaveMaster::SaveData>& save : saves)
+            save->CheckReadable();
+    } catch (const UnreadableFile& error) {
+        Log::Error("[Save] {}", error.what());
+        Application::FailToRead(error);
+    }
 }
 
 void LoadSystems()

@@ -13,6 +13,11 @@ using Sequence = std::shared_ptr<PlinkardFramework::FrameworkSequence>;
 /// Registers `LoadSystems` and `GetStartSequence` with the bootstrapper, as soon as the code is loaded.
 void SetupDefinition();
 
+/// Before the first scene, and so before anything is written, tries every save that the game reads, the vault's
+/// too, which is read only once a scene has started. One that is there but cannot be read ends the game with nothing
+/// changed (`Application::FailToRead`), where a session counted or a quit stamped would already have written.
+void CheckSaves();
+
 void LoadSystems();
 void LoadSaves();
 void LoadServices();

@@ -114,16 +114,31 @@ TEST(Files, TwoWritersOfOneFileLeaveItWholeAndNoDraftBehind)
     EXPECT_EQ(NamesIn(path.parent_path()), std::set<std::string>{"hero.save"});
 }
 
-TEST(Application, TheGameThatClaimsTheDataFolderClearsAwayOnlyTheDraftsOfKilledWriters)
+TEST(Application, AReaderClearsAwayOnlyTheDraftsOfItsOwnFileInAFolderThatTheGameHolds)
 {
-    const fs::path folder = ScratchFolder();
-    for (const char* name : {"hero.save", "hero.save.4242-7.tmp", "notes.tmp", "hero.save.tmp", "hero.save.a-7.tmp"})
+    const fs::path folder = ScratchFolder() / "data";
+    const fs::path elsewhere = ScratchFolder() / "elsewhere";
+    const std::set<std::string> others = {
+        "hero.save",         "notes.tmp",         "hero.save.tmp", "hero.save.a-7.tmp", "hero.saves.4242-7.tmp",
+        "video.mp4.1-1.tmp", "report.2024-01.tmp"};
+    for (const std::string& name : others)
         Files::Write(folder / name, "bytes");
-
+    Files::Write(folder / "hero.save.4242-7.tmp", "bytes");
+    Files::Write(folder / "a/hero.save.4242-8.tmp", "bytes");
+    Files::Write(elsewhere / "hero.save.4242-7.tmp", "bytes");
     Application::SetPersistentDataPath(folder);
+
+    Application::RemoveDraftsOf(folder / "hero.save");
+    EXPECT_TRUE(Files::Exists(folder / "hero.save.4242-7.tmp")) << "Removed in a folder that the game does not hold";
+
     const FolderLock lock = Application::ClaimPersistentDataPath();
-    EXPECT_EQ(NamesIn(folder),
-              (std::set<std::string>{"hero.save", "notes.tmp", "hero.save.tmp", "hero.save.a-7.tmp", ".lock"}));
+    for (const fs::path& file : {folder / "hero.save", elsewhere / "hero.save", folder / "notes"})
+        Application::RemoveDraftsOf(file);
+    std::set<std::string> kept = others;
+    kept.insert({"a", ".lock"});
+    EXPECT_EQ(NamesIn(folder), kept);
+    EXPECT_EQ(NamesIn(folder / "a"), std::set<std::string>{"hero.save.4242-8.tmp"});
+    EXPECT_EQ(NamesIn(elsewhere), std::set<std::string>{"hero.save.4242-7.tmp"});
 }
 
 TEST(Application, WithNoHomeSetTheUserDatabaseNamesTheFolderForTheSaves)

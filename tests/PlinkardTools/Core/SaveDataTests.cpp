@@ -5,6 +5,8 @@
 #include "PlinkardTools/Core/Save/SerializedDate.h"
 #include "support/Test.h"
 
+#include <set>
+
 using namespace PlinkardTools::Core::Save;
 namespace fs = std::filesystem;
 
@@ -69,18 +71,60 @@ TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
         EXPECT_TRUE(save->Load());
     };
 
-    fs::create_directories(path / "inner");
-    loadsAsDefaults();
-    EXPECT_TRUE(fs::exists(path.string() + ".damaged/inner"));
-
-    int number = 1;
+    int number = 0;
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 50));
         Files::Write(path, text);
         loadsAsDefaults();
-        EXPECT_EQ(Files::Read(fmt::format("{}.{}.damaged", path.string(), ++number)), text);
+        const std::string aside = ++number == 1 ? ".damaged" : fmt::format(".{}.damaged", number);
+        EXPECT_EQ(Files::Read(path.string() + aside), text);
     }
 }
+
+/// Ways for a save to be there and yet unreadable.
+struct Unreadable {
+    const char* name;
+    void (*spoil)(const fs::path& save);
+    const char* reason;
+};
+
+class UnreadableSave : public SaveDataTest, public testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableSave, IsNeitherDamagedNorWrittenAndFailsTheProgram)
+{
+    const auto [name, spoil, reason] = GetParam();
+    save->currentLevel = 5;
+    save->Save();
+    spoil(path);
+    const auto status = fs::status(path);
+
+    ExpectLog("[Save] Cannot read " + path.string() + ": " + reason);
+    save->currentLevel = 9;
+    EXPECT_FALSE(save->Load());
+    EXPECT_FALSE(save->IsLoaded());
+    EXPECT_THAT(Application::Failure(), testing::StartsWith(fmt::format("Cannot read {}: {}", path.string(), reason)));
+    EXPECT_FALSE(Application::MayWritePersistentData());
+
+    save->Save();
+    EXPECT_EQ(fs::status(path).type(), status.type());
+    EXPECT_EQ(fs::status(path).permissions(), status.permissions());
+    EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(path.parent_path()), {}), std::set<fs::path>{path});
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableSave,
+                         testing::Values(Unreadable{"FolderInItsPlace",
+                                                    [](const fs::path& save) {
+                                                        fs::remove(save);
+                                                        fs::create_directories(save / "inner");
+                                                    },
+                                                    "Not a file"},
+                                         Unreadable{"NoRightToIt",
+                                                    [](const fs::path& save) {
+                                                        fs::permissions(save, fs::perms::none);
+                                                        GiveUpRootsPowers();
+                                                    },
+                                                    "Permission denied"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveDataTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
 {

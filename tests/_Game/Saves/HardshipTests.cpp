@@ -149,6 +149,50 @@ TEST_F(BadDisk, WhenItIsReadOnlyTheGamePlaysOnSaysSoAndHarmsNoFile)
     fs::permissions(Application::PersistentDataPath(), fs::perms::owner_all);
 }
 
+/// A file of the data folder that its owner cannot read: restored from a backup as root, or written under sudo.
+class UnreadableFiles : public Hardship, public testing::WithParamInterface<const char*> {
+protected:
+    /// Each file's bytes, or its size and permissions where it cannot be read.
+    static std::map<std::string, std::string> DataFiles()
+    {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& file : fs::directory_iterator(Application::PersistentDataPath())) {
+            try {
+                files[file.path().filename()] = Files::Read(file);
+            } catch (const UnreadableFile&) {
+                files[file.path().filename()] =
+                    fmt::format("{} bytes, mode {:o}", file.file_size(), static_cast<int>(file.status().permissions()));
+            }
+        }
+        return files;
+    }
+};
+
+TEST_P(UnreadableFiles, EndTheGameBeforeItChangesAnyFile)
+{
+    constexpr float MaxSeconds = 5;
+    WriteSave("rank", R"({"Rank": 2, "Experience": 850})");
+    WriteSave("user", R"({"SessionCount": 3})");
+    WriteSave("vault", R"({"accounts": [{"Id": "mainAccount", "Currencies": [700, 7]}]})");
+    Files::Write(Application::PersistentDataPath() / "preferences.json", R"({"AppVersion": "0.0.1"})");
+    const fs::path unreadable = Application::PersistentDataPath() / GetParam();
+    fs::permissions(unreadable, fs::perms::none);
+    GiveUpRootsPowers();
+    const auto before = DataFiles();
+
+    ExpectLog(fmt::format("Cannot read {}: Permission denied", unreadable.string()));
+    if (FrameLoop::Start(0))
+        RunUntil(&Application::IsQuitRequested, MaxSeconds);
+    FrameLoop::Shutdown();
+
+    EXPECT_THAT(Application::Failure(), testing::StartsWith("Cannot read " + unreadable.string()));
+    EXPECT_EQ(DataFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableFiles,
+                         testing::Values("player.save", "user.save", "vault.save", "preferences.json"),
+                         [](const auto& info) { return fs::path(info.param).stem().string(); });
+
 TEST_F(Hardship, AGameKilledWhileItSavesLeavesEachFileOldOrNew)
 {
     constexpr int Kills = 200;

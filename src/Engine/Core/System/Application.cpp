@@ -49,6 +49,19 @@ fs::path& DataPath()
     return path;
 }
 
+/// What the player can do about a file that the game may not read, so that the game can go on from where they were.
+std::string_view AdviceOn(const UnreadableFile& error)
+{
+    switch (error.Error()) {
+    case EACCES:
+    case EPERM: return "give this user the right to read it (another user, such as root, may own it), then start again";
+    case EMFILE:
+    case ENFILE: return "allow more open files (see ulimit -n), then start again";
+    case EIO: return "the disk failed to read it: copy the folder elsewhere and start on the copy with --data-dir";
+    default: return "make it a readable file, then start again";
+    }
+}
+
 DeviceInfo ProbeDevice()
 {
     constexpr long long Megabyte = 1 << 20;
@@ -136,6 +149,19 @@ FolderLock Application::ClaimPersistentDataPath()
 {
     const fs::path folder = PersistentDataPath();
     FolderLock lock(folder);
-    Files::RemoveDrafts(folder);
+    _heldDataPath = lock.IsHeld() ? folder.lexically_normal() : fs::path();
     return lock;
+}
+
+void Application::RemoveDraftsOf(const fs::path& file)
+{
+    const fs::path within = file.lexically_normal().lexically_relative(_heldDataPath);
+    if (!_heldDataPath.empty() && !within.empty() && *within.begin() != "..")
+        Files::RemoveDraftsOf(file);
+}
+
+void Application::FailToRead(const UnreadableFile& error)
+{
+    _mayWritePersistentData = false;
+    Fail(fmt::format("{}. Nothing has been changed: {}", error.what(), AdviceOn(error)));
 }

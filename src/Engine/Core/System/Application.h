@@ -4,6 +4,7 @@
 #include <string>
 
 class FolderLock;
+class UnreadableFile;
 
 enum class Platform { Linux, Android, iOS };
 
@@ -44,10 +45,21 @@ public:
     /// What is wrong with a folder named for that on a command line, for a check of the option; empty when nothing
     /// is. An empty name, as from a script whose variable is unset, would otherwise mean the player's own saves.
     static std::string CheckDataFolderName(const std::string& name);
-    /// Holds that folder for this process alone while the lock lives, and clears away what a game killed there in
-    /// mid-write left behind. A program that keeps saves takes it before anything is written. Throws as
-    /// `PersistentDataPath` does, `FolderLock::Held` when another process holds the folder, or `FileError`.
+    /// Holds that folder for this process alone while the lock lives. A program that keeps saves takes it before
+    /// anything is written. Throws as `PersistentDataPath` does, `FolderLock::Held` when another process holds the
+    /// folder, or `FileError`.
     static FolderLock ClaimPersistentDataPath();
+    /// Clears away the drafts of a file in the data folder that writers killed in mid-write left beside it, as its
+    /// reader comes to it. Only while this process holds the folder: otherwise a draft may be another game's write
+    /// in progress.
+    static void RemoveDraftsOf(const std::filesystem::path& file);
+
+    /// Ends the program as failed, as `Fail` does, because a file of the data folder is there but cannot be read.
+    /// What this run knows of the player is then not all there is, and a save written now could part one file from
+    /// another or from what the player had: from here on nothing is written in the folder.
+    static void FailToRead(const UnreadableFile& error);
+    /// False once a file of the data folder could not be read. Whatever writes there asks first.
+    static bool MayWritePersistentData() { return _mayWritePersistentData; }
 
     /// Frames a second; 0 or less follows the display.
     static int TargetFrameRate() { return _targetFrameRate; }
@@ -76,4 +88,6 @@ private:
     static inline bool _isPaused = false;
     static inline bool _isQuitRequested = false;
     static inline std::string _failure;
+    static inline bool _mayWritePersistentData = true;
+    static inline std::filesystem::path _heldDataPath;
 };

@@ -90,18 +90,15 @@ Draft CreateDraft(const fs::path& path)
     }
 }
 
-/// Whether the name is one that `CreateDraft` gives: the file's, then `.PROCESS-WRITE.tmp`.
-bool IsDraft(const fs::path& file)
+/// Whether the name is one that `CreateDraft` gives for the file: its own, then `.PROCESS-WRITE.tmp`.
+bool IsDraftOf(std::string_view name, std::string_view file)
 {
-    const std::string filename = file.filename();
-    std::string_view name = filename;
-    if (!name.ends_with(DraftSuffix))
+    if (!name.starts_with(file) || !name.ends_with(DraftSuffix) || name.size() <= file.size() + DraftSuffix.size())
         return false;
-    name.remove_suffix(DraftSuffix.size());
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0)
+    name = name.substr(file.size(), name.size() - file.size() - DraftSuffix.size());
+    if (!name.starts_with('.'))
         return false;
-    const std::string_view numbers = name.substr(dot + 1);
+    const std::string_view numbers = name.substr(1);
     const std::size_t dash = numbers.find('-');
     const auto isNumber = [](std::string_view text) {
         return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -122,15 +119,25 @@ fs::path CreateFolderFor(const fs::path& path)
 
 } // namespace
 
+UnreadableFile::UnreadableFile(const fs::path& path, int error)
+    : FileError(fmt::format("Cannot read {}: {}", path.string(), std::strerror(error))), _path(path), _error(error)
+{}
+
+UnreadableFile::UnreadableFile(const fs::path& path, std::string_view reason)
+    : FileError(fmt::format("Cannot read {}: {}", path.string(), reason)), _path(path), _error(0)
+{}
+
 std::string Files::Read(const fs::path& path)
 {
     // Without O_NONBLOCK, a pipe in the file's place would hang the game.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
-        Fail("read", path, std::strerror(errno));
+    if (!file.IsOpen())
+        throw UnreadableFile(path, file.Error());
+    if (fstat(file.Number(), &status) != 0)
+        throw UnreadableFile(path, errno);
     if (!S_ISREG(status.st_mode))
-        Fail("read", path, "Not a file");
+        throw UnreadableFile(path, "Not a file");
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     for (std::size_t done = 0; done < bytes.size();) {
@@ -140,7 +147,7 @@ std::string Files::Read(const fs::path& path)
         else if (count == 0)
             bytes.resize(done);
         else if (errno != EINTR)
-            Fail("read", path, std::strerror(errno));
+            throw UnreadableFile(path, errno);
     }
     return bytes;
 }
@@ -179,18 +186,15 @@ void Files::Append(const fs::path& path, std::string_view bytes)
     }
 }
 
-void Files::RemoveDrafts(const fs::path& folder)
+void Files::RemoveDraftsOf(const fs::path& file)
 {
-    // Files are written a few folders down at most; a folder named by mistake, such as a home, is not searched through.
-    constexpr int MaxDepth = 3;
-    constexpr auto Options = fs::directory_options::skip_permission_denied;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string name = file.filename();
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, Options, error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
-        if (entry.depth() >= MaxDepth)
-            entry.disable_recursion_pending();
-        if (IsDraft(entry->path()) && entry->is_regular_file(ignored) && !entry->is_symlink(ignored))
+        if (IsDraftOf(entry->path().filename().native(), name) && entry->is_regular_file(ignored) &&
+            !entry->is_symlink(ignored))
             fs::remove(entry->path(), ignored);
     }
 }

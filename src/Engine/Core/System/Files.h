@@ -11,9 +11,26 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// A file that is there but cannot be read: no right to it, too many files open, a failing disk, a folder in its
+/// place. Unlike bytes that were read and make no sense, it is not damaged, and whatever it holds may still be good:
+/// nothing is to be done with it until it can be read.
+class UnreadableFile : public FileError {
+public:
+    UnreadableFile(const std::filesystem::path& path, int error);
+    UnreadableFile(const std::filesystem::path& path, std::string_view reason);
+
+    const std::filesystem::path& Path() const { return _path; }
+    /// The system's number for the reason, or 0 when it is no system error.
+    int Error() const { return _error; }
+
+private:
+    std::filesystem::path _path;
+    int _error;
+};
+
 namespace Files {
 
-/// The bytes of a regular file. Throws `FileError`.
+/// The bytes of a regular file. Throws `UnreadableFile`.
 std::string Read(const std::filesystem::path& path);
 
 /// The one way to write a file: a crash or a full disk leaves the old one whole. Creates the folders on the way. The
@@ -25,9 +42,9 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 /// addition short; a full disk leaves the log as it was. Throws `FileError`.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
-/// Clears away the drafts that writers killed in mid-write left in the folder and the few below it. Only for a folder
-/// that no other process writes in. Never throws.
-void RemoveDrafts(const std::filesystem::path& folder);
+/// Clears away the drafts of this file, `FILE.PROCESS-WRITE.tmp` beside it, that writers killed in mid-write left. Only
+/// for a file that no other process writes. Nothing else is touched, whatever its name. Never throws.
+void RemoveDraftsOf(const std::filesystem::path& file);
 
 /// Whether anything is there. Never throws.
 bool Exists(const std::filesystem::path& path);

@@ -18,10 +18,15 @@ std::filesystem::path FilePath()
 
 Values ReadValues(const std::filesystem::path& path)
 {
+    Application::RemoveDraftsOf(path);
     if (!Files::Exists(path))
         return {};
     try {
         return ParseJson(Files::Read(path)).get<Values>();
+    } catch (const UnreadableFile& error) {
+        Log::Error("{}", error.what());
+        Application::FailToRead(error);
+        return {};
     } catch (const std::exception& error) {
         Log::Warning("Ignoring the damaged preferences in {}: {}", path.string(), error.what());
         return {};
@@ -58,6 +63,8 @@ void Preferences::SetString(std::string_view key, std::string_view value)
     if (HasKey(key) && GetString(key) == value)
         return;
     Current()[std::string(key)] = value;
+    if (!Application::MayWritePersistentData())
+        return;
     try {
         Files::Write(FilePath(), ToJsonText(Current()));
     } catch (const FileError& error) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Texts by key that outlast the run, in one file of the data folder. A damaged file counts as empty.
+/// Texts by key that outlast the run, in one file of the data folder. A damaged file counts as empty; one that is
+/// there but cannot be read fails the program (`Application::FailToRead`), and is never written over.
 namespace Preferences {
 
 bool HasKey(std::string_view key);

@@ -1,6 +1,7 @@
 #include "PlinkardTools/Core/Save/SaveData.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Files.h"
 #include "PlinkardTools/Core/Save/SerializationManager.h"
 
@@ -31,6 +32,9 @@ void SaveData::Describe(TypeBuilder<SaveData>& type)
 
 void SaveData::Save()
 {
+    // Whatever this run holds would be written over a player's progress that it has not seen.
+    if (!Application::MayWritePersistentData())
+        return;
     OnBeforeSave();
     SerializationManager::SaveToJson(*this, FilePath());
     OnAfterSave();
@@ -40,7 +44,16 @@ bool SaveData::Load()
 {
     OnBeforeLoad();
     const fs::path path = FilePath();
-    const bool wasRead = SerializationManager::OverwriteFromJson(*this, path);
+    Application::RemoveDraftsOf(path);
+    bool wasRead = false;
+    try {
+        wasRead = SerializationManager::OverwriteFromJson(*this, path);
+    } catch (const UnreadableFile& error) {
+        // Neither missing nor damaged: the file stays as it is, and so does every other, until it can be read.
+        Log::Error("[Save] {}", error.what());
+        Application::FailToRead(error);
+        return false;
+    }
     if (!wasRead) {
         if (Files::Exists(path))
             MoveAside(path);
@@ -49,6 +62,12 @@ bool SaveData::Load()
     _isLoaded = true;
     OnAfterLoad();
     return wasRead;
+}
+
+void SaveData::CheckReadable() const
+{
+    if (const fs::path path = FilePath(); Files::Exists(path))
+        Files::Read(path);
 }
 
 void SaveData::Delete()

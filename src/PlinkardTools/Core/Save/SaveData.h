@@ -45,14 +45,20 @@ public:
         return original;
     }
 
-    /// A write that fails logs an error and leaves the old file as it was.
+    /// A write that fails logs an error and leaves the old file as it was. Once a file of the data folder could not
+    /// be read, nothing is written (`Application::FailToRead`).
     void Save();
 
-    /// False, with the data reset, when no file could be read. An unreadable one is kept under a name that ends in
-    /// ".damaged", where no later save overwrites it.
+    /// False, with the data reset, when there is no file or it is damaged. A damaged one, whose bytes make no save,
+    /// is kept under a name that ends in ".damaged", where no later save overwrites it. A file that is there but
+    /// cannot be read is left as it is, and the program fails with `Application::FailToRead`.
     bool Load();
 
-    /// Whether `Load` has run, with or without a file.
+    /// Reads the file, if there is one, and throws `UnreadableFile` when it is there but cannot be read; changes
+    /// nothing. A boot that asks each of its saves first can end before it has written anything.
+    void CheckReadable() const;
+
+    /// Whether `Load` has run, with or without a file, and found no file that cannot be read.
     bool IsLoaded() const { return _isLoaded; }
 
     void Delete();

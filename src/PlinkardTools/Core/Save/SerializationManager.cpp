@@ -94,6 +94,8 @@ bool SerializationManager::Read(const Path& filePath, SaveFormat format,
         const std::string bytes = Files::Read(filePath);
         takeJson(format == SaveFormat::Binary ? Json::FromBinary(bytes) : bytes);
         return true;
+    } catch (const UnreadableFile&) {
+        throw;
     } catch (const std::exception& fault) {
         Log::Error("[Save] Error, fail to load file at {}", filePath.string());
         Log::Info("[Save] {}", fault.what());

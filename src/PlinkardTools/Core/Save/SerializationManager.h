@@ -12,6 +12,8 @@ enum class SaveFormat { Json, Binary };
 
 /// Writes a described record or an asset to a file, and reads it back. Nothing here throws for a bad file or a bad
 /// disk: it logs an error and answers no. A failed write keeps the old file, and a failed read changes nothing.
+/// The one exception is a file that is there but cannot be read at all, which is neither missing nor damaged: the
+/// readers throw `UnreadableFile`, so that no caller takes it for either.
 class SerializationManager {
 public:
     using Path = std::filesystem::path;
@@ -40,7 +42,8 @@ public:
         return Write(Json::ToBinary(Json::Write(dataToSave)), filePath, mode);
     }
 
-    /// Replaces the fields that the file names and keeps the others. A missing file is not an error.
+    /// Replaces the fields that the file names and keeps the others. A missing file is not an error. Throws
+    /// `UnreadableFile`.
     template <class T>
     static bool OverwriteFromJson(T& dataToOverwrite, const Path& filePath)
     {
