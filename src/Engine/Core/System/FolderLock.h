@@ -15,7 +15,9 @@ public:
     };
 
     /// Creates the folder if need be. Throws `Held`, or `FileError` when the folder cannot be made or locked for any
-    /// reason but that nothing can be written there: such a folder is held by nobody.
+    /// reason but that nothing can be made there: such a folder is held by nobody. A lock file that cannot carry the
+    /// lock, such as one that is not a plain file, has a second name or cannot be read, is refused, and its message
+    /// says to remove it. Never waits, and changes nothing in the folder unless it holds it.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock(const FolderLock&) = delete;
