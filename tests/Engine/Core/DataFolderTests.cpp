@@ -48,12 +48,14 @@ fs::path FolderForAStranger(const std::string& name)
 }
 
 /// A copy of this process that holds the folder until it is killed.
-pid_t HoldInAnotherProcess(const fs::path& folder)
+pid_t HoldInAnotherProcess(const fs::path& folder, bool asAStranger = false)
 {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
     if (holder == 0) {
+        if (asAStranger)
+            BecomeAStranger();
         try {
             const FolderLock lock(folder);
             std::ignore = write(ready[1], "!", 1);
@@ -171,6 +173,22 @@ TEST(FolderLock, ALockFileThatCannotCarryTheLockRefusesTheFolderAtOnceNamingItAn
         EXPECT_EQ(NamesIn(folder), before) << lockFile;
         EXPECT_EQ(Files::Read(notes), "the user's own notes\n") << lockFile;
     }
+}
+
+TEST(FolderLock, AHeldFolderNamesTheProcessThatHoldsItNeverANumberLeftInTheFile)
+{
+    // Read-only for the stranger, so that its holder can lock the file but not write its own number over the old one.
+    const fs::path folder = FolderForAStranger("saves");
+    const fs::path file = folder / FolderLock::FileName;
+    Files::Write(file, "1\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t holder = HoldInAnotherProcess(folder, true);
+
+    EXPECT_EQ(OutcomeForAStranger(folder),
+              fmt::format("Another game (process {}) is using {}", holder, folder.string()));
+    EXPECT_EQ(Files::Read(file), "1\n");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
 }
 
 TEST(FolderLock, AFolderWhereNothingCanBeWrittenIsHeldByNobody)

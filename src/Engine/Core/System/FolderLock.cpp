@@ -5,11 +5,13 @@
 #include <fmt/core.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -95,19 +97,31 @@ int OpenLockFile(const fs::path& folder)
     return descriptor;
 }
 
-/// Empty when the file does not say.
+/// " (process N)" for the process that the system lists as holding the lock on the file, or empty when it lists none
+/// that this process can name. The number in the file is never the answer: it may be an ended holder's, or one that
+/// the holder could not write over.
 std::string HolderOf(int descriptor)
 {
-    constexpr std::size_t LongestNumber = 24;
-    char text[LongestNumber] = {};
-    const ssize_t count = pread(descriptor, text, sizeof text - 1, 0);
-    int process = 0;
-    if (count <= 0 || std::from_chars(text, text + count, process).ec != std::errc() || process <= 0)
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
         return "";
-    return fmt::format(" (process {})", process);
+    const std::string file = fmt::format("{:02x}:{:02x}:{}", major(status.st_dev), minor(status.st_dev),
+                                         static_cast<unsigned long long>(status.st_ino));
+    // Each line is "1: FLOCK ADVISORY WRITE PROCESS MAJOR:MINOR:INODE START END"; a process that waits for a lock
+    // has "->" before the kind, and a process of another namespace of processes has the number 0.
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, advice, access, where;
+        long process = 0;
+        if (fields >> number >> kind >> advice >> access >> process >> where && kind == "FLOCK" && where == file &&
+            process > 0)
+            return fmt::format(" (process {})", process);
+    }
+    return "";
 }
 
-/// For the message of the next process that finds the folder held. A lock whose file cannot say so still holds.
+/// For whoever looks into the folder. A lock whose file cannot say so still holds.
 void WriteHolder(int descriptor)
 {
     const std::string text = fmt::format("{}\n", getpid());

@@ -8,7 +8,7 @@
 /// `fork` shares the hold.
 class FolderLock {
 public:
-    /// Another process holds the folder. Its message names the folder, and that process when it is known.
+    /// Another process holds the folder. Its message names the folder, and that process when the system vouches for it.
     class Held : public std::runtime_error {
     public:
         using runtime_error::runtime_error;
@@ -27,7 +27,8 @@ public:
     /// False for a folder where nothing can be written.
     bool IsHeld() const { return _descriptor >= 0; }
 
-    /// The file inside the folder that carries the lock, and the number of the process that holds it.
+    /// The file inside the folder that carries the lock, and, for whoever looks, the number of the process that holds
+    /// it. The number is never trusted: it may be an ended holder's.
     static constexpr const char* FileName = ".lock";
 
 private:
