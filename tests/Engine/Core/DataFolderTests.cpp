@@ -5,8 +5,12 @@
 #include "Engine/Core/System/FolderLock.h"
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,13 +26,36 @@ std::set<std::string> NamesIn(const fs::path& folder)
     return names;
 }
 
+/// Makes this process, where it is root's, one of a user who is not, so that the permissions of files bind it.
+void BecomeAStranger()
+{
+    constexpr uid_t Nobody = 65534;
+    if (getuid() != 0)
+        return;
+    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)
+        std::_Exit(EXIT_FAILURE);
+}
+
+/// A folder in which a stranger may make files.
+fs::path FolderForAStranger(const std::string& name)
+{
+    const fs::path folder = ScratchFolder() / name;
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all);
+    for (const fs::path& above : {ScratchFolder(), ScratchFolder().parent_path()})
+        fs::permissions(above, fs::perms::others_exec, fs::perm_options::add);
+    return folder;
+}
+
 /// A copy of this process that holds the folder until it is killed.
-pid_t HoldInAnotherProcess(const fs::path& folder)
+pid_t HoldInAnotherProcess(const fs::path& folder, bool asAStranger = false)
 {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
     if (holder == 0) {
+        if (asAStranger)
+            BecomeAStranger();
         try {
             const FolderLock lock(folder);
             std::ignore = write(ready[1], "!", 1);
@@ -63,6 +90,105 @@ TEST(FolderLock, AFolderIsHeldByOneProcessUntilItEndsHoweverItEnds)
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_NO_THROW(const FolderLock lock(folder));
+}
+
+/// What a stranger's process makes of the folder: "held", "unheld", the message of its refusal, or "no answer" when it
+/// has not answered within seconds.
+std::string OutcomeForAStranger(const fs::path& folder)
+{
+    int answer[2];
+    EXPECT_EQ(pipe(answer), 0);
+    const pid_t stranger = fork();
+    if (stranger == 0) {
+        BecomeAStranger();
+        std::string outcome;
+        try {
+            outcome = FolderLock(folder).IsHeld() ? "held" : "unheld";
+        } catch (const std::exception& refusal) {
+            outcome = refusal.what();
+        }
+        std::ignore = write(answer[1], outcome.data(), outcome.size());
+        std::_Exit(EXIT_SUCCESS);
+    }
+    close(answer[1]);
+    constexpr int PatienceMs = 10'000;
+    std::string outcome;
+    pollfd reading{answer[0], POLLIN, 0};
+    char bytes[4096];
+    bool answered = false;
+    while (!answered && poll(&reading, 1, PatienceMs) == 1) {
+        const ssize_t count = read(answer[0], bytes, sizeof bytes);
+        if (count < 0)
+            break;
+        answered = count == 0;
+        outcome.append(bytes, count);
+    }
+    if (!answered) {
+        kill(stranger, SIGKILL);
+        outcome = "no answer";
+    }
+    close(answer[0]);
+    waitpid(stranger, nullptr, 0);
+    return outcome;
+}
+
+TEST(FolderLock, ALockFileThatCannotCarryTheLockRefusesTheFolderAtOnceNamingItAndChangesNothing)
+{
+    // The stranger may write over this file, as a lock that took it for its own would.
+    const fs::path notes = ScratchFolder() / "notes.txt";
+    const auto withMode = [](fs::perms mode) {
+        return [mode](const fs::path& file) {
+            Files::Write(file, "4242\n");
+            fs::permissions(file, mode);
+        };
+    };
+    struct Case {
+        const char* lockFile;
+        std::function<void(const fs::path&)> make;
+        bool onlyRootsCanBeKeptFromTheStranger = false;
+    };
+    const Case cases[] = {
+        {"a FIFO that the stranger may only read", [](const fs::path& file) { mkfifo(file.c_str(), 0444); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a symbolic link", [&](const fs::path& file) { fs::create_symlink(notes, file); }},
+        {"a second name of another file", [&](const fs::path& file) { fs::create_hard_link(notes, file); }},
+        {"a file that no one may read or write", withMode(fs::perms::none)},
+        {"root's file for root alone", withMode(fs::perms::owner_read | fs::perms::owner_write), true},
+    };
+    for (int row = 0; const auto& [lockFile, make, onlyRootsCanBeKeptFromTheStranger] : cases) {
+        if (onlyRootsCanBeKeptFromTheStranger && getuid() != 0) {
+            std::cout << "Skipped, since only root can make a file that this user cannot read: " << lockFile << "\n";
+            continue;
+        }
+        Files::Write(notes, "the user's own notes\n");
+        fs::permissions(notes,
+                        fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+        const fs::path folder = FolderForAStranger(fmt::format("case{}", ++row));
+        make(folder / FolderLock::FileName);
+        const auto before = NamesIn(folder);
+
+        const std::string outcome = OutcomeForAStranger(folder);
+        EXPECT_THAT(outcome, testing::HasSubstr((folder / FolderLock::FileName).string())) << lockFile;
+        EXPECT_THAT(outcome, testing::HasSubstr("Remove it")) << lockFile;
+        EXPECT_EQ(NamesIn(folder), before) << lockFile;
+        EXPECT_EQ(Files::Read(notes), "the user's own notes\n") << lockFile;
+    }
+}
+
+TEST(FolderLock, AHeldFolderNamesTheProcessThatHoldsItNeverANumberLeftInTheFile)
+{
+    // Read-only for the stranger, so that its holder can lock the file but not write its own number over the old one.
+    const fs::path folder = FolderForAStranger("saves");
+    const fs::path file = folder / FolderLock::FileName;
+    Files::Write(file, "1\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t holder = HoldInAnotherProcess(folder, true);
+
+    EXPECT_EQ(OutcomeForAStranger(folder),
+              fmt::format("Another game (process {}) is using {}", holder, folder.string()));
+    EXPECT_EQ(Files::Read(file), "1\n");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
 }
 
 TEST(FolderLock, AFolderWhereNothingCanBeWrittenIsHeldByNobody)
