@@ -14,7 +14,7 @@ bool IsSet(const void* reference)
 }
 
 /// Why a required value is not there, or nothing when it is.
-std::string Missing(const Field& field, const void* value)
+std::string MissingFrom(const Field& field, const void* value)
 {
     const Type& type = *field.type;
     if (type.kind == Kind::Reference)
@@ -23,14 +23,17 @@ std::string Missing(const Field& field, const void* value)
         return {};
 
     std::string missing;
-    bool isEmpty = true;
+    int count = 0;
     type.container.forEach(value, [&](std::string_view key, const void* element) {
-        const std::string label = type.kind == Kind::Map ? fmt::format("[\"{}\"]", key) : fmt::format("[{}]", key);
-        if (missing.empty() && type.element->kind == Kind::Reference && !IsSet(element))
-            missing = fmt::format("{}{} must be set", field.name, type.kind == Kind::Optional ? "" : label);
-        isEmpty = false;
+        if (missing.empty() && type.element->kind == Kind::Reference && !IsSet(element)) {
+            const std::string label = type.kind == Kind::Map    ? fmt::format("[\"{}\"]", key)
+                                      : type.kind == Kind::List ? fmt::format("[{}]", count)
+                                                                : "";
+            missing = fmt::format("{}{} must be set", field.name, label);
+        }
+        ++count;
     });
-    if (isEmpty)
+    if (count == 0)
         return field.name + (type.kind == Kind::Optional ? " must be set" : " must not be empty");
     return missing;
 }
@@ -89,12 +92,19 @@ std::optional<double> Range::FirstOutside(const Type& type, const void* value) c
     return outside;
 }
 
-void Limits::CheckRequired(const Type& type, const void* record)
+std::optional<Limits::Missing> Limits::FindMissing(const Type& type, const void* record)
 {
     for (const Field& field : type.fields) {
         if (!field.attributes.Find<Required>())
             continue;
-        if (const std::string missing = Missing(field, field.In(record)); !missing.empty())
-            throw std::invalid_argument(missing);
+        if (std::string missing = MissingFrom(field, field.In(record)); !missing.empty())
+            return Limits::Missing{&field, std::move(missing)};
     }
+    return std::nullopt;
+}
+
+void Limits::CheckRequired(const Type& type, const void* record)
+{
+    if (const std::optional<Missing> missing = FindMissing(type, record))
+        throw std::invalid_argument(missing->message);
 }

@@ -35,7 +35,16 @@ struct Required {};
 
 namespace Limits {
 
-/// Throws `std::invalid_argument` naming the first required field of the record that is unset or empty.
+struct Missing {
+    const Field* field = nullptr;
+    /// "_pathway must be set", "Arenas must not be empty".
+    std::string message;
+};
+
+/// The first required field of the record that is unset or empty.
+std::optional<Missing> FindMissing(const Type& type, const void* record);
+
+/// Throws `std::invalid_argument` saying what `FindMissing` finds.
 void CheckRequired(const Type& type, const void* record);
 
 } // namespace Limits
