@@ -70,7 +70,8 @@ public:
     {
         Tap(input);
         Keyboard::Press(Key::End);
-        for (int i = 0; i < 20; ++i)
+        constexpr int Longest = 40;
+        for (int i = 0; i < Longest; ++i)
             Keyboard::Press(Key::Backspace);
         Keyboard::Type(text);
         RunFrames(2);

@@ -3,6 +3,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -59,6 +61,20 @@ int LargestIsland(const dtMeshTile& tile, const std::vector<int>& islands)
     return static_cast<int>(std::ranges::max_element(areas) - areas.begin());
 }
 
+/// A point that the queries can take, as near to the one asked for as may be. Far from the mesh, the rounding of the
+/// queries' arithmetic goes wild, and a point that is not a number or infinitely far has no nearest polygon at all.
+Vec3 WithinReach(const dtMeshTile& tile, Vec3 point)
+{
+    constexpr float Margin = 100;
+    const Vec3 low = glm::make_vec3(tile.header->bmin) - Margin;
+    const Vec3 high = glm::make_vec3(tile.header->bmax) + Margin;
+    for (int axis = 0; axis < 3; ++axis) {
+        point[axis] =
+            std::isfinite(point[axis]) ? std::clamp(point[axis], low[axis], high[axis]) : (low[axis] + high[axis]) / 2;
+    }
+    return point;
+}
+
 } // namespace
 
 NavMesh::NavMesh(const NavGeometry& geometry, const NavMeshSettings& settings)
@@ -70,8 +86,9 @@ NavMesh::NavMesh(const NavGeometry& geometry, const NavMeshSettings& settings)
     DropIslands(geometry.anchors);
 }
 
-NavPoint NavMesh::Nearest(Vec3 point) const
+NavPoint NavMesh::Nearest(Vec3 wanted) const
 {
+    const Vec3 point = WithinReach(OnlyTile(*_polygons), wanted);
     const dtQueryFilter filter;
     const Vec3 range(NearbyRange);
     NavPoint nearest;

@@ -18,7 +18,7 @@ public:
     /// Throws `std::runtime_error` when the geometry has no ground.
     NavMesh(const NavGeometry& geometry, const NavMeshSettings& settings);
 
-    /// However far away the point is.
+    /// However far away the point is, and even when it is no number.
     NavPoint Nearest(Vec3 point) const;
 
     dtNavMesh& Polygons() const { return *_polygons; }

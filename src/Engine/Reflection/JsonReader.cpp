@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/Copy.h"
 #include "Engine/Reflection/Json.h"
+#include "Engine/Reflection/Limits.h"
 #include "Engine/Reflection/Types.h"
 
 #include <fmt/core.h>
@@ -85,9 +86,14 @@ void JsonReader::Read(const Type& type, void* value, const JsonValue& json)
     case Kind::Enum:
         if (const std::int64_t number = ReadInteger(type, json); value)
             type.integer.set(value, number);
+        if (type.kind == Kind::Integer)
+            ExpectInRange(json);
         return;
-    case Kind::Float: return Store(value, ReadFloat(json));
-    case Kind::Double: Expect(json.is_number(), "a number", json); return Store(value, json.get<double>());
+    case Kind::Float: Store(value, ReadFloat(json)); return ExpectInRange(json);
+    case Kind::Double:
+        Expect(json.is_number(), "a number", json);
+        Store(value, json.get<double>());
+        return ExpectInRange(json);
     case Kind::String: Expect(json.is_string(), "a text", json); return Store(value, json.get<std::string>());
     case Kind::Reference:
         if (IsContent())
@@ -125,7 +131,19 @@ void JsonReader::ReadField(const Field& field, void* record, std::string_view na
             field.type->container.clear(value);
         return;
     }
+    // A field inside one with a range keeps that range unless it has its own.
+    const Range* outer = _range;
+    if (const Range* own = field.attributes.Find<Range>())
+        _range = own;
     ReadAt(_place.empty() ? name : fmt::format(".{}", name), *field.type, value, json);
+    _range = outer;
+}
+
+void JsonReader::ExpectInRange(const JsonValue& number) const
+{
+    // Saves are not refused for a number out of range: each brings its own back into range after loading.
+    if (_range && IsContent())
+        Expect(_range->Holds(number.get<double>()), "a number " + _range->Describe(), number);
 }
 
 const Type& JsonReader::ReadClass(const Type& base, const JsonValue& json)

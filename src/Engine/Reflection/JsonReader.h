@@ -3,6 +3,8 @@
 #include "Engine/Core/Text/JsonDocument.h"
 #include "Engine/Reflection/Type.h"
 
+struct Range;
+
 /// Reads JSON into described values, for saves and for content alike. For the engine's own .cpp files only.
 /// Every fault is a `std::invalid_argument`; `Place()` then says where the reader stood.
 class JsonReader {
@@ -38,7 +40,10 @@ private:
     void ReadRecord(const Type& type, void* value, const JsonValue& json);
     void ReadContainer(const Type& type, void* value, const JsonValue& json);
     void ReadPolymorphic(const Type& type, void* value, const JsonValue& json);
+    void ExpectInRange(const JsonValue& number) const;
 
     std::string _place;
     Resolver _resolver;
+    /// That of the field being read, which every number in it must lie within.
+    const Range* _range = nullptr;
 };

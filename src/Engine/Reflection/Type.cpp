@@ -1,5 +1,7 @@
 #include "Engine/Reflection/Type.h"
 
+#include "Engine/Reflection/Limits.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -31,6 +33,11 @@ void Method::Invoke(Object* instance, std::span<const Value> arguments) const
         const Value& value = i < arguments.size() && arguments[i] ? arguments[i] : parameter.defaultValue;
         if (!value || value.type != parameter.type)
             throw std::invalid_argument(fmt::format("{} needs a {} as argument {}", name, parameter.type->name, i + 1));
+        if (const Range* range = parameter.attributes.Find<Range>()) {
+            if (const auto outside = range->FirstOutside(*value.type, value.data.get()))
+                throw std::invalid_argument(
+                    fmt::format("{} takes a {} {}, not {}", name, parameter.name, range->Describe(), *outside));
+        }
         complete.push_back(value);
     }
     call(instance, complete);
@@ -71,8 +78,15 @@ std::unique_ptr<Object> Type::NewObject() const
 
 void Type::Check(const void* instance) const
 {
+    // The fields hold the bases' too, so what is required is checked once, before the checks that rely on it.
+    Limits::CheckRequired(*this, instance);
+    RunOwnChecks(instance);
+}
+
+void Type::RunOwnChecks(const void* instance) const
+{
     if (base)
-        base->Check(static_cast<const std::byte*>(instance) + baseOffset);
+        base->RunOwnChecks(static_cast<const std::byte*>(instance) + baseOffset);
     if (check)
         check(instance);
 }
@@ -85,7 +99,7 @@ ValuePlace FindValue(Object& object, std::string_view path)
         const Field* field = place.type->FindField(path.substr(0, dot));
         if (!field)
             return {};
-        place = {field->type, field->In(place.address)};
+        place = {field->type, field->In(place.address), field};
         if (dot == std::string_view::npos)
             return place;
         path.remove_prefix(dot + 1);

@@ -68,6 +68,7 @@ struct Parameter {
     const Type* type = nullptr;
     /// Empty when it has none.
     Value defaultValue;
+    Attributes attributes;
 };
 
 struct Method {
@@ -77,8 +78,8 @@ struct Method {
     Attributes attributes;
     std::function<void(Object* instance, std::span<const Value> arguments)> call;
 
-    /// An argument that is empty or left out takes its default. Throws `std::invalid_argument` when it has none
-    /// or is of the wrong type. `instance` is null for a static method.
+    /// An argument that is empty or left out takes its default. Throws `std::invalid_argument` when it has none,
+    /// is of the wrong type or lies outside the parameter's `Range`. `instance` is null for a static method.
     void Invoke(Object* instance, std::span<const Value> arguments = {}) const;
 };
 
@@ -159,7 +160,8 @@ struct Type {
     /// A bare object of this class, for the engine to take charge of.
     std::unique_ptr<Object> NewObject() const;
 
-    /// Runs the checks of this class and its bases. Throws `std::invalid_argument`.
+    /// Runs the checks of this class and its bases, after finding every `Required` field there. Throws
+    /// `std::invalid_argument`.
     void Check(const void* instance) const;
 
     template <class T>
@@ -203,6 +205,9 @@ struct Type {
     IntegerAccess integer;
     ContainerAccess container;
     PolymorphicAccess polymorphic;
+
+private:
+    void RunOwnChecks(const void* instance) const;
 };
 
 /// The start of the whole object, which the offsets of `object.GetType()` count from.
@@ -220,6 +225,8 @@ inline const void* InstanceOf(const Object& object)
 struct ValuePlace {
     const Type* type = nullptr;
     void* address = nullptr;
+    /// The field that holds it, whose attributes say what it may hold.
+    const Field* field = nullptr;
 
     explicit operator bool() const { return address != nullptr; }
 };

@@ -25,11 +25,13 @@ MethodBuilder& MethodBuilder::With(std::any attribute)
     return *this;
 }
 
-MethodBuilder& MethodBuilder::Parameter(std::string_view name, Value defaultValue)
+MethodBuilder& MethodBuilder::Parameter(std::string_view name, Value defaultValue, std::any attribute)
 {
     ::Parameter& parameter = _method.parameters.at(_named++);
     parameter.name = name;
     parameter.defaultValue = std::move(defaultValue);
+    if (attribute.has_value())
+        parameter.attributes.Add(std::move(attribute));
     return *this;
 }
 

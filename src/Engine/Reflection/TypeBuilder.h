@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/EnumNames.h"
+#include "Engine/Reflection/Limits.h"
 #include "Engine/Reflection/TypeShapes.h"
 #include "Engine/Reflection/Types.h"
 
@@ -25,8 +26,9 @@ public:
     explicit MethodBuilder(Method& method) : _method(method) {}
 
     MethodBuilder& With(std::any attribute);
-    /// Names the next parameter.
-    MethodBuilder& Parameter(std::string_view name, Value defaultValue = {});
+    /// Names the next parameter. An attribute given here is the parameter's own, such as its `Range`; `With`
+    /// adds to the method.
+    MethodBuilder& Parameter(std::string_view name, Value defaultValue = {}, std::any attribute = {});
 
 private:
     Method& _method;

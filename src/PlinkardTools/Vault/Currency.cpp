@@ -20,7 +20,7 @@ void Currency::Describe(TypeBuilder<Currency>& type)
     type.Field("hideIfZero", &Currency::hideIfZero);
     type.Field("ColorParam", &Currency::ColorParam);
     type.Field("HasMaxValue", &Currency::HasMaxValue);
-    type.Field("MaxValue", &Currency::MaxValue);
+    type.Field("MaxValue", &Currency::MaxValue).With(Range::AtLeast(0));
     type.Check(&Currency::Check);
 }
 

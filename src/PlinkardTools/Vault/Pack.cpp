@@ -7,7 +7,7 @@ namespace PlinkardTools::Vault {
 void Pack::Describe(TypeBuilder<Pack>& type)
 {
     type.Field("Currency", &Pack::Currency);
-    type.Field("Amount", &Pack::Amount);
+    type.Field("Amount", &Pack::Amount).With(Range{0, LargestAmount});
 }
 
 std::string Pack::Print() const

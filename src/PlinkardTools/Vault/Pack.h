@@ -18,6 +18,9 @@ public:
     virtual bool Valid() const { return Currency && Amount > 0; }
     virtual Ref<::Sprite> Sprite() const { return Currency ? Currency->Sprite : nullptr; }
 
+    /// The most that content may give at once: far more than any reward, and far less than would spoil an account.
+    static constexpr double LargestAmount = 1e6;
+
     Ref<PlinkardTools::Vault::Currency> Currency;
     float Amount = 0;
 };

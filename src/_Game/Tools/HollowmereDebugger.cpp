@@ -15,7 +15,7 @@ void HollowmereDebugger::Describe(TypeBuilder<HollowmereDebugger>& type)
     const MobileDebugger::Command command;
     type.Method("SetHealthCircleMode", &HollowmereDebugger::SetHealthCircleMode).Parameter("mode").With(command);
     type.Method("SetSlowMoValue", &HollowmereDebugger::SetSlowMoValue).Parameter("slowmo").With(command);
-    type.Method("Set_Rank", &HollowmereDebugger::Set_Rank).Parameter("rank").With(command);
+    type.Method("Set_Rank", &HollowmereDebugger::Set_Rank).Parameter("rank", {}, RankSave::Ranks).With(command);
 }
 
 void HollowmereDebugger::SetSlowMoValue(float slowmo)

@@ -65,6 +65,28 @@ public:
     EventList opened;
 };
 
+/// Holds what must be there and the numbers that must be in range.
+class Latch : public Component {
+public:
+    static void Describe(TypeBuilder<Latch>& type)
+    {
+        type.Field("bolt", &Latch::bolt).With(Required{});
+        type.Field("pins", &Latch::pins).With(Required{});
+        type.Field("turns", &Latch::turns).With(Range{1, 5});
+        type.Field("reach", &Latch::reach).With(Range{-10, 10});
+        type.Field("rate", &Latch::rate).With(Range::Above(0));
+        type.Field("notches", &Latch::notches).With(Range::AtLeast(0));
+    }
+
+    Ref<Transform> bolt;
+    std::vector<Ref<Transform>> pins;
+    int turns = 1;
+    Vec2 reach;
+    float rate = 1;
+    std::vector<double> notches;
+};
+
+REGISTER_TYPE(Latch);
 REGISTER_TYPE(SpringHinge);
 REGISTER_TYPE(GateStyle);
 REGISTER_TYPE(Gate);
@@ -159,6 +181,37 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
         EXPECT_TRUE(Scenes::Templates().Roots().empty()) << message;
     }
     EXPECT_FALSE(Resources::Load<GateStyle>("Absent"));
+}
+
+TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
+{
+    WriteContent("Latch.template.json", R"({"components": {"Latch": {"bolt": "./Bolt", "pins": ["./Bolt"]}},
+                                           "children": [{"name": "Bolt"}]})");
+    WriteContent("Loose.template.json", R"({"template": "Latch", "components": {"Latch": {"bolt": null}}})");
+    const auto latch = [](std::string_view fields) {
+        return fmt::format(R"({{"template": "Latch", "components": {{"Latch": {{{}}}}}}})", fields);
+    };
+    const std::string place = "Bad.template.json: components.Latch";
+    const std::pair<std::string, std::string> cases[] = {
+        {latch(R"("turns": 0)"), place + ".turns: expected a number from 1 to 5, found 0"},
+        {latch(R"("turns": 2147483647)"), place + ".turns: expected a number from 1 to 5, found 2147483647"},
+        {latch(R"("reach": [0, 1e30])"), place + ".reach[1]: expected a number from -10 to 10, found 1e+30"},
+        {latch(R"("reach": {"x": -11})"), place + ".reach.x: expected a number from -10 to 10, found -11"},
+        {latch(R"("rate": 0)"), place + ".rate: expected a number above 0, found 0"},
+        {latch(R"("notches": [1, -1e-9])"), place + ".notches[1]: expected a number at least 0, found -1e-09"},
+        {latch(R"("bolt": null)"), place + ": bolt must be set"},
+        {latch(R"("pins": [])"), place + ": pins must not be empty"},
+        {latch(R"("pins": ["./Bolt", null])"), place + ": pins[1] must be set"},
+        {R"({"components": {"Latch": {"pins": ["."]}}})", place + ": bolt must be set"},
+        {R"({"template": "Loose"})", "Loose.template.json: components.Latch: bolt must be set"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteContent("Bad.template.json", text);
+        ExpectLog(message);
+        EXPECT_FALSE(Resources::Load<SceneObject>("Bad")) << message;
+    }
+    WriteContent("Bad.template.json", latch(R"("turns": 5, "reach": [-10, 10], "rate": 1e-9, "notches": [0])"));
+    EXPECT_TRUE(Resources::Load<SceneObject>("Bad"));
 }
 
 } // namespace

@@ -28,6 +28,8 @@ public:
         type.Field("Origin", &Knobs::Origin).With(Command());
         type.Field("Tint", &Knobs::Tint).With(Command());
         type.Field("Shade", &Knobs::Shade).With(Command());
+        type.Field("Crew", &Knobs::Crew).With(Command(1)).With(Range{1, 3});
+        type.Field("Ration", &Knobs::Ration).With(Command()).With(Range{0, 2});
         type.Method("OnLitChanged", &Knobs::OnLitChanged);
         type.Method("Stage", &Knobs::Stage)
             .Parameter("motto")
@@ -38,6 +40,7 @@ public:
             .With(Command("Sets several at once"));
         type.Method("Paint", &Knobs::Paint).Parameter("tint").With(Command());
         type.Method("Reseed", &Knobs::Reseed).Parameter("seed").With(Command());
+        type.Method("Promote", &Knobs::Promote).Parameter("rank", {}, Range{1, 99}).With(Command());
     }
 
     float Speed = 5;
@@ -53,6 +56,9 @@ public:
     Vec3 Origin{1, 2, 3};
     Color Tint = Color::Red;
     Color Shade = Color::Black;
+    int Crew = 2;
+    float Ration = 1;
+    int Rank = 1;
     int litChanges = 0;
 
 private:
@@ -60,6 +66,7 @@ private:
     void OnLitChanged() { ++litChanges; }
     void Paint(Color tint) { Tint = tint; }
     void Reseed(int seed) { Seed = seed; }
+    void Promote(int rank) { Rank = rank; }
 
     void Stage(const std::string& motto, bool lit, Weather sky, Vec2 wind, Color tint)
     {
@@ -246,12 +253,46 @@ TEST_F(Editors, AMethodGivenTextThatIsNoNumberForANumberIsNotCalledAndTheLogSays
     EXPECT_EQ(knobs->Seed, 12);
 }
 
+TEST_F(Editors, AMethodGivenANumberOutsideTheRangeOfItsParameterIsNotCalledAndTheLogSaysWhy)
+{
+    SceneObject& input = overlay.PartOf(overlay.Parameter("Promote", 0), "Body/Input");
+    for (const std::string typed : {"-5", "0", "100", "99999999999999999999", "-99999999999999999999"}) {
+        ExpectLog(
+            fmt::format("Promote was not run: for its rank, \"{}\" is out of range: it must be from 1 to 99", typed),
+            LogType::Warning);
+        overlay.Enter(input, typed);
+        overlay.Execute("Promote");
+        EXPECT_EQ(knobs->Rank, 1) << typed;
+    }
+    overlay.Enter(input, "99");
+    overlay.Execute("Promote");
+    EXPECT_EQ(knobs->Rank, 99);
+}
+
+TEST_F(Editors, AFieldWithARangeTakesNothingOutsideIt)
+{
+    for (int i = 0; i < 3; ++i)
+        Tap(Part("Crew", "Forward"));
+    EXPECT_EQ(knobs->Crew, 3);
+    for (int i = 0; i < 4; ++i)
+        Tap(Part("Crew", "Backward"));
+    EXPECT_EQ(knobs->Crew, 1);
+
+    for (const char* typed : {"-1", "2.5", "1e9"}) {
+        overlay.Enter(Part("Ration", "Input"), typed);
+        EXPECT_EQ(knobs->Ration, 1) << typed;
+        EXPECT_EQ(Shown("Ration", "Input"), "1") << typed;
+    }
+    overlay.Enter(Part("Ration", "Input"), "0");
+    EXPECT_EQ(knobs->Ration, 0);
+}
+
 TEST_F(Editors, OnlyThoseOfMethodsOutliveTheirComponent)
 {
     const Ref<Minion> group = overlay.Reveal("Speed").GetMinion();
     Destroy(knobs);
     RunFrames(2);
-    EXPECT_THAT(group->Agents(), testing::SizeIs(3));
+    EXPECT_THAT(group->Agents(), testing::SizeIs(4));
 }
 
 TEST_F(Editors, OneThatIsWatchedDocksAtTheBottomUntilItIsPutBack)

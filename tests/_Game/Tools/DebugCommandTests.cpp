@@ -38,6 +38,23 @@ TEST_F(DebugCommands, ThoseOfTheGameRunFromTheOverlay)
     EXPECT_THAT(ReadSave("rank"), testing::HasSubstr(R"("Rank":3)"));
 }
 
+TEST_F(DebugCommands, ARankThatNoSaveCanHoldIsRefusedAndChangesNothing)
+{
+    WriteVeteranSave();
+    Boot();
+    const TestOverlay overlay;
+    const int rank = RankMaster::Rank();
+    const std::string save = ReadSave("rank");
+    for (const std::string typed : {"-5", "0", "100", "99999999999999999999"}) {
+        ExpectLog(
+            fmt::format("Set_Rank was not run: for its rank, \"{}\" is out of range: it must be from 1 to 99", typed),
+            LogType::Warning);
+        ExecuteWith(overlay, "Set_Rank", typed);
+        EXPECT_EQ(RankMaster::Rank(), rank) << typed;
+        EXPECT_EQ(ReadSave("rank"), save) << typed;
+    }
+}
+
 TEST_F(DebugCommands, ThoseOfTheLevelRunFromTheOverlay)
 {
     BootIntoLevel({{"Walker"}, {"Walker"}, {"Walker"}});

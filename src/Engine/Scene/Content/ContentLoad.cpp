@@ -1,5 +1,7 @@
 #include "Engine/Scene/Content/ContentLoad.h"
 
+#include "Engine/Reflection/Limits.h"
+
 #include "Engine/Scene/Internal/AssetStore.h"
 #include "Engine/Scene/Internal/Destruction.h"
 
@@ -9,25 +11,47 @@
 
 namespace {
 
+struct Check {
+    Ref<Object> object;
+    std::string place;
+    std::vector<std::string> namedFields;
+};
+
 struct Load {
     std::vector<Ref<Object>> created;
-    std::vector<std::pair<Ref<Object>, std::string>> checks;
+    std::vector<Check> checks;
     std::map<std::string, std::shared_ptr<void>> kept;
 };
 
 std::optional<Load> load;
 
+/// Where the field was last written for the object, among the checks still waiting and the one being run.
+const std::string& PlaceThatSets(const Check& running, const Field& field)
+{
+    const auto names = [&](const Check& check) {
+        return check.object == running.object && std::ranges::count(check.namedFields, field.name) > 0;
+    };
+    if (names(running))
+        return running.place;
+    const auto found = std::ranges::find_if(load->checks.rbegin(), load->checks.rend(), names);
+    return found != load->checks.rend() ? found->place : running.place;
+}
+
 void RunChecks()
 {
     // Last first, so that a fault is reported at the override and not at what it overrides.
     while (!load->checks.empty()) {
-        const auto [object, place] = std::move(load->checks.back());
+        const Check check = std::move(load->checks.back());
         load->checks.pop_back();
+        if (!check.object)
+            continue;
+        const Type& type = check.object->GetType();
+        if (const auto missing = Limits::FindMissing(type, InstanceOf(*check.object)))
+            throw ContentError(fmt::format("{}: {}", PlaceThatSets(check, *missing->field), missing->message));
         try {
-            if (object)
-                object->GetType().Check(InstanceOf(*object));
+            type.Check(InstanceOf(*check.object));
         } catch (const std::exception& fault) {
-            throw ContentError(fmt::format("{}: {}", place, fault.what()));
+            throw ContentError(fmt::format("{}: {}", check.place, fault.what()));
         }
     }
 }
@@ -78,9 +102,9 @@ void Track(Object& object)
     load.value().created.emplace_back(object);
 }
 
-void CheckLater(Object& object, std::string place)
+void CheckLater(Object& object, std::string place, std::vector<std::string> namedFields)
 {
-    load.value().checks.emplace_back(object, std::move(place));
+    load.value().checks.push_back({object, std::move(place), std::move(namedFields)});
 }
 
 std::shared_ptr<void> Kept(const std::string& key)

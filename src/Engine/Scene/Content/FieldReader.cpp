@@ -118,7 +118,12 @@ void ReadContentFields(Object& object, const ContentNode& node, Ref<Transform> f
     } catch (const std::exception& fault) {
         node.At(reader.Place(), node.Json()).Fail(fault.what());
     }
-    ContentLoad::CheckLater(object, node.Where());
+    std::vector<std::string> named;
+    if (node.Json().is_object()) {
+        for (const auto& member : node.Json().items())
+            named.push_back(member.key());
+    }
+    ContentLoad::CheckLater(object, node.Where(), std::move(named));
 }
 
 const Type& ReadAssetClass(const ContentNode& node)

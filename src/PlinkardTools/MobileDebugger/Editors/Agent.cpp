@@ -5,6 +5,10 @@
 #include "PlinkardTools/MobileDebugger/Overlay/Minion.h"
 #include "PlinkardTools/MobileDebugger/Overlay/MobileDebuggerGUI.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace PlinkardTools::MobileDebugger {
 
 namespace {
@@ -12,6 +16,21 @@ namespace {
 void Copy(const Type& type, void* to, const void* from)
 {
     CopyValue(type, to, from, [](OwnerId id) { return id; });
+}
+
+/// The nearest number that the range holds. One that leaves out its lowest is held at the lowest, which is as near
+/// as an editor that steps can come.
+Value WithinRange(const Value& value, const Range& range)
+{
+    if (range.excludesMin)
+        return value;
+    if (const int* whole = As<int>(value)) {
+        const Range held = range.Within(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return Value::Of(static_cast<int>(std::clamp<double>(*whole, std::ceil(held.min), std::floor(held.max))));
+    }
+    if (const float* number = As<float>(value))
+        return Value::Of(static_cast<float>(std::clamp<double>(*number, range.min, range.max)));
+    return value;
 }
 
 } // namespace
@@ -39,11 +58,21 @@ void Agent::SetTarget(Ref<Component> target, std::string field)
     _field = std::move(field);
 }
 
-void Agent::Link(std::string name, Value value)
+void Agent::Link(std::string name, Value value, const Range* range)
 {
     _linked = true;
     _field = std::move(name);
     _value = std::move(value);
+    _linkedRange = range ? *range : Range();
+}
+
+Range Agent::Allowed() const
+{
+    const ValuePlace field = GetField();
+    if (!field)
+        return _linkedRange;
+    const Range* declared = field.field ? field.field->attributes.Find<Range>() : nullptr;
+    return declared ? *declared : Range();
 }
 
 void Agent::Load()
@@ -75,12 +104,12 @@ void Agent::Edit(const Value& value)
 
 void Agent::Write(const Value& value)
 {
-    _value = value;
+    _value = WithinRange(value, Allowed());
     const ValuePlace field = GetField();
     if (!field)
         return;
 
-    if (const float* number = As<float>(value); number && field.type->Is<int>())
+    if (const float* number = As<float>(_value); number && field.type->Is<int>())
         _value = Value::Of(Math::RoundToInt(*number));
     if (_value.type != field.type)
         throw std::invalid_argument(fmt::format("{} takes only a {}", _field, field.type->name));

@@ -15,9 +15,9 @@ class Agent : public Component {
 public:
     static void Describe(TypeBuilder<Agent>& type);
 
-    /// Call one of these two, and then `Load`.
+    /// Call one of these two, and then `Load`. A linked value may be given the range of the parameter that it is for.
     void SetTarget(Ref<Component> target, std::string field);
-    void Link(std::string name, Value value);
+    void Link(std::string name, Value value, const Range* range = nullptr);
 
     virtual void Load();
     virtual void ApplySettings(const Settings& settings);
@@ -34,8 +34,10 @@ public:
     virtual Value GetValue() const;
     /// Writes the value and raises `Edited`.
     virtual void Edit(const Value& value);
-    /// An integer field takes a float rounded, halves to the even neighbour.
+    /// An integer field takes a float rounded, halves to the even neighbour. A number is brought within `Allowed`.
     virtual void Write(const Value& value);
+    /// The numbers that the field or the parameter may hold, as its description declares.
+    Range Allowed() const;
     /// What has been typed into it that its value cannot take, and why, as in `"12ab" is not a whole number`; empty
     /// when there is nothing of the kind.
     virtual std::string Unreadable() const { return {}; }
@@ -78,6 +80,7 @@ private:
     std::string _field;
     bool _linked = false;
     Value _value;
+    Range _linkedRange;
     std::optional<Placement> _beforeWatch;
 };
 

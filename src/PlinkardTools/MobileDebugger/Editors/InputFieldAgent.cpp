@@ -3,6 +3,10 @@
 #include "Engine/Core/Text/Format.h"
 #include "Engine/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace PlinkardTools::MobileDebugger {
 
 REGISTER_TYPE(InputFieldAgent);
@@ -23,10 +27,23 @@ void InputFieldAgent::Load()
 std::string InputFieldAgent::Unreadable() const
 {
     const std::string& text = _input->GetText();
-    if (As<int>(_link) && !Parse::Int(text))
-        return fmt::format("\"{}\" is not a whole number", text);
-    if (As<float>(_link) && !Parse::Float(text))
-        return fmt::format("\"{}\" is not a number", text);
+    if (As<int>(_link)) {
+        const Range allowed = Allowed().Within(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const std::optional<int> whole = Parse::Int(text);
+        const std::optional<double> number = whole ? std::optional<double>(*whole) : Parse::Double(text);
+        // A whole number too long for an integer is no less a whole number.
+        if (!number || std::trunc(*number) != *number || (!whole && allowed.Holds(*number)))
+            return fmt::format("\"{}\" is not a whole number", text);
+        if (!allowed.Holds(*number))
+            return fmt::format("\"{}\" is out of range: it must be {}", text, allowed.Describe());
+    }
+    if (As<float>(_link)) {
+        const std::optional<float> number = Parse::Float(text);
+        if (!number)
+            return fmt::format("\"{}\" is not a number", text);
+        if (!Allowed().Holds(*number))
+            return fmt::format("\"{}\" is out of range: it must be {}", text, Allowed().Describe());
+    }
     return {};
 }
 
@@ -46,6 +63,9 @@ void InputFieldAgent::Tick()
 
 void InputFieldAgent::InputEdit()
 {
+    // What cannot be read changes nothing, and stays to be shown until it is mended.
+    if (!Unreadable().empty())
+        return;
     const std::string& text = _input->GetText();
     if (As<std::string>(_link))
         Edit(Value::Of(text));

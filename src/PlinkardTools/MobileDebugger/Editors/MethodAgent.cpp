@@ -72,7 +72,7 @@ void MethodAgent::AddParameter(const Parameter& parameter)
     if (!_arguments[index])
         _arguments[index] = BlankValue(*parameter.type);
     editor->Self().SetParent(Self(), Keep::Local);
-    editor->Link(parameter.name, _arguments[index]);
+    editor->Link(parameter.name, _arguments[index], parameter.attributes.Find<Range>());
     editor->Load();
     editor->Edited.Add(this, [this, index, editor] { _arguments[index] = editor->GetValue(); });
 }

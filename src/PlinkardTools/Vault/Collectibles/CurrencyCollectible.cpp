@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "PlinkardTools/Vault/Account.h"
+#include "PlinkardTools/Vault/Pack.h"
 
 namespace PlinkardTools::Vault {
 
@@ -12,7 +13,7 @@ void CurrencyCollectible::Describe(TypeBuilder<CurrencyCollectible>& type)
 {
     type.Base<Collectible>();
     type.Field("Currency", &CurrencyCollectible::Currency);
-    type.Field("Amount", &CurrencyCollectible::Amount);
+    type.Field("Amount", &CurrencyCollectible::Amount).With(Range{0, Pack::LargestAmount});
     type.Field("Renderer", &CurrencyCollectible::Renderer);
     type.Field("MaterialColorParam", &CurrencyCollectible::MaterialColorParam);
 }

@@ -14,12 +14,11 @@ void LevelData::Describe(TypeBuilder<LevelData>& type)
     type.Field("DisplayName", &LevelData::DisplayName);
     type.Field("MapData", &LevelData::MapData);
     type.Field("Difficulty", &LevelData::Difficulty);
-    type.Field("DayNight", &LevelData::DayNight);
-    type.Field("Arenas", &LevelData::Arenas);
+    type.Field("DayNight", &LevelData::DayNight).With(Range{0, 1});
+    type.Field("Arenas", &LevelData::Arenas).With(Required{});
     type.Field("Rewards", &LevelData::Rewards);
     type.Field("_debugAlwaysUnlocked", &LevelData::_debugAlwaysUnlocked);
     type.Field("_debugAlwaysLocked", &LevelData::_debugAlwaysLocked);
-    type.Check(&LevelData::Check);
 }
 
 int LevelData::SaveId() const
@@ -32,10 +31,4 @@ bool LevelData::Unlocked() const
     if (_debugAlwaysLocked)
         return false;
     return _debugAlwaysUnlocked || SaveMaster::GetSave<PlayerSave>()->LevelUnlocked >= SaveId();
-}
-
-void LevelData::Check() const
-{
-    if (DayNight < 0 || DayNight > 1)
-        throw std::invalid_argument("DayNight runs from 0 to 1");
 }

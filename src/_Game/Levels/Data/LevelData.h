@@ -26,8 +26,6 @@ public:
     std::vector<std::shared_ptr<Reward>> Rewards;
 
 private:
-    void Check() const;
-
     bool _debugAlwaysUnlocked = false;
     /// Wins over the other.
     bool _debugAlwaysLocked = false;

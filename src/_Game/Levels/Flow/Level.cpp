@@ -65,10 +65,10 @@ PlayerSave& Progress()
 void Level::Describe(TypeBuilder<Level>& type)
 {
     type.Field("_playerCamera", &Level::_playerCamera);
-    type.Field("_pathway", &Level::_pathway);
+    type.Field("_pathway", &Level::_pathway).With(Required{});
     type.Field("_cinematic", &Level::_cinematic);
     type.Field("_reward", &Level::_reward);
-    type.Field("_arenas", &Level::_arenas);
+    type.Field("_arenas", &Level::_arenas).With(Required{});
     type.Field("_tutorialArena", &Level::_tutorialArena);
     type.Field("_tutorialArenaData", &Level::_tutorialArenaData);
     type.Field("_onLevelBegin", &Level::_onLevelBegin);

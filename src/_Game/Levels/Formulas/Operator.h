@@ -12,6 +12,9 @@ public:
 
     float BaseValue = 1;
 
+    /// Far above any formula of the game's, and far below where a reward or a mob's health stops being a number.
+    static constexpr double LargestTerm = 1e6;
+
 protected:
     Operator() = default;
 
@@ -27,10 +30,10 @@ class ProgressOperator : public Operator {
 public:
     static void Describe(TypeBuilder<ProgressOperator>& type)
     {
-        type.Field("BaseValue", &ProgressOperator::BaseValue);
-        type.Field("GainPerArena", &ProgressOperator::GainPerArena);
-        type.Field("GainPerLevel", &ProgressOperator::GainPerLevel);
-        type.Field("GainPerWorld", &ProgressOperator::GainPerWorld);
+        type.Field("BaseValue", &ProgressOperator::BaseValue).With(Range{-LargestTerm, LargestTerm});
+        type.Field("GainPerArena", &ProgressOperator::GainPerArena).With(Range{-LargestTerm, LargestTerm});
+        type.Field("GainPerLevel", &ProgressOperator::GainPerLevel).With(Range{-LargestTerm, LargestTerm});
+        type.Field("GainPerWorld", &ProgressOperator::GainPerWorld).With(Range{-LargestTerm, LargestTerm});
     }
 
     static FloatStat& Modifier()
@@ -61,8 +64,8 @@ class LevelOperator : public Operator {
 public:
     static void Describe(TypeBuilder<LevelOperator>& type)
     {
-        type.Field("BaseValue", &LevelOperator::BaseValue);
-        type.Field("GainPerLevel", &LevelOperator::GainPerLevel);
+        type.Field("BaseValue", &LevelOperator::BaseValue).With(Range{-LargestTerm, LargestTerm});
+        type.Field("GainPerLevel", &LevelOperator::GainPerLevel).With(Range{-LargestTerm, LargestTerm});
     }
 
     static FloatStat& Modifier()

@@ -21,9 +21,7 @@ void RankSave::ResetData()
 
 void RankSave::OnAfterLoad()
 {
-    // Far beyond what play can reach, and still short of where the experience that a rank takes overflows.
-    constexpr int MaxRank = 99;
-
-    Rank = std::clamp(Rank, 1, MaxRank);
-    Experience = std::clamp(Experience, 0.0f, RankMaster::GetExperienceRequireAt(MaxRank));
+    const auto highest = static_cast<int>(Ranks.max);
+    Rank = std::clamp(Rank, static_cast<int>(Ranks.min), highest);
+    Experience = std::clamp(Experience, 0.0f, RankMaster::GetExperienceRequireAt(highest));
 }

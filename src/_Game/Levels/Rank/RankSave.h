@@ -8,6 +8,10 @@ public:
 
     void ResetData() override;
 
+    /// Far beyond what play can reach, and still short of where the experience that a rank takes overflows. A save
+    /// is brought within it as it loads, and the inspector sets no rank outside it.
+    static constexpr Range Ranks{1, 99};
+
     int Rank = 1;
     /// Towards the next rank.
     float Experience = 0;

@@ -47,7 +47,7 @@ bool CurrencyReward::Absorb(const Reward& other)
 void ExperienceReward::Describe(TypeBuilder<ExperienceReward>& type)
 {
     type.Base<Reward>();
-    type.Field("Amount", &ExperienceReward::Amount);
+    type.Field("Amount", &ExperienceReward::Amount).With(Range{0, PlinkardTools::Vault::Pack::LargestAmount});
 }
 
 Ref<Sprite> ExperienceReward::Sprite() const

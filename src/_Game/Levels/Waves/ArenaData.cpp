@@ -7,28 +7,23 @@ REGISTER_TYPE(ArenaData);
 namespace {
 
 constexpr float MinCameraSizeMultiplier = 0.01f;
+/// Far above what any arena gives, and still far below what would flood the rank's save.
+constexpr float MaxExperienceMultiplier = 100;
 
 } // namespace
 
 void WaveTrigger::Describe(TypeBuilder<WaveTrigger>& type)
 {
     type.Field("Wave", &WaveTrigger::Wave);
-    type.Field("Time", &WaveTrigger::Time);
+    type.Field("Time", &WaveTrigger::Time).With(Range::AtLeast(0));
 }
 
 void ArenaData::Describe(TypeBuilder<ArenaData>& type)
 {
     type.Field("Difficulty", &ArenaData::Difficulty);
-    type.Field("ExperienceMultiplier", &ArenaData::ExperienceMultiplier);
-    type.Field("Waves", &ArenaData::Waves);
+    type.Field("ExperienceMultiplier", &ArenaData::ExperienceMultiplier).With(Range{0, MaxExperienceMultiplier});
+    type.Field("Waves", &ArenaData::Waves).With(Required{});
     type.Field("CameraSizeMultiplier", &ArenaData::CameraSizeMultiplier);
-    type.Check(&ArenaData::Check);
-}
-
-void ArenaData::Check() const
-{
-    if (Waves.empty())
-        throw std::invalid_argument("An arena needs at least one wave");
 }
 
 void ArenaData::OnFieldsChanged()

@@ -32,5 +32,4 @@ public:
 
 private:
     void OnLoaded() override { OnFieldsChanged(); }
-    void Check() const;
 };

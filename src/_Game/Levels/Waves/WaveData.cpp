@@ -4,12 +4,20 @@
 
 #include <algorithm>
 
+namespace {
+
+/// How far from its arena a mob may be placed, in metres: far beyond any map, and near enough for every query of
+/// the ground to stay exact.
+constexpr double MapReach = 1000;
+
+} // namespace
+
 REGISTER_TYPE(WaveData);
 
 void MobConfig::Describe(TypeBuilder<MobConfig>& type)
 {
     type.Field("Mob", &MobConfig::Mob);
-    type.Field("Position", &MobConfig::Position);
+    type.Field("Position", &MobConfig::Position).With(Range{-MapReach, MapReach});
 }
 
 bool MobConfig::IsSpawnable() const
@@ -19,7 +27,7 @@ bool MobConfig::IsSpawnable() const
 
 void WaveData::Describe(TypeBuilder<WaveData>& type)
 {
-    type.Field("Duration", &WaveData::Duration);
+    type.Field("Duration", &WaveData::Duration).With(Range::AtLeast(0));
     type.Field("Spawner", &WaveData::Spawner);
     type.Field("Mobs", &WaveData::Mobs);
 }

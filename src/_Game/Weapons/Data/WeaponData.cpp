@@ -13,6 +13,9 @@ REGISTER_TYPE(WeaponData);
 namespace {
 
 constexpr int HighestTier = 4;
+/// Each round of a magazine is drawn in the hud, and each bullet of a shot is followed on its own.
+constexpr int MostRounds = 100;
+constexpr int MostBulletsPerShot = 50;
 
 } // namespace
 
@@ -31,20 +34,20 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
     type.Field("WeaponType", &WeaponData::_weaponType);
     type.Field("UseMode", &WeaponData::_useMode);
     type.Field("FireMode", &WeaponData::_fireMode);
-    type.Field("Angle", &WeaponData::_angle);
-    type.Field("Count", &WeaponData::_count);
+    type.Field("Angle", &WeaponData::_angle).With(::Range{0, 360});
+    type.Field("Count", &WeaponData::_count).With(::Range{1, MostBulletsPerShot});
     type.Field("BulletMode", &WeaponData::_bulletMode);
     type.Field("ThrowJump", &WeaponData::_throwJump);
     type.Field("ThrowCurve", &WeaponData::_throwCurve);
-    type.Field("LaunchSpeed", &WeaponData::_launchSpeed);
-    type.Field("Tier", &WeaponData::Tier);
-    type.Field("Damage", &WeaponData::_damage);
-    type.Field("Range", &WeaponData::_range);
-    type.Field("Speed", &WeaponData::_speed);
-    type.Field("Thickness", &WeaponData::_thickness);
-    type.Field("Reload", &WeaponData::_reload);
+    type.Field("LaunchSpeed", &WeaponData::_launchSpeed).With(::Range::AtLeast(0));
+    type.Field("Tier", &WeaponData::Tier).With(::Range{0, HighestTier});
+    type.Field("Damage", &WeaponData::_damage).With(::Range::AtLeast(0));
+    type.Field("Range", &WeaponData::_range).With(::Range::AtLeast(0));
+    type.Field("Speed", &WeaponData::_speed).With(::Range::Above(0));
+    type.Field("Thickness", &WeaponData::_thickness).With(::Range::AtLeast(0));
+    type.Field("Reload", &WeaponData::_reload).With(::Range::AtLeast(0));
     type.Field("Force", &WeaponData::_force);
-    type.Field("Magazine", &WeaponData::_magazine);
+    type.Field("Magazine", &WeaponData::_magazine).With(::Range{1, MostRounds});
     type.Field("Zoom", &WeaponData::_zoom);
     type.Field("Pierce", &WeaponData::_pierce);
     type.Field("Effects", &WeaponData::_effects);
@@ -55,6 +58,4 @@ void WeaponData::Check() const
 {
     if (_bulletMode == BulletMode::LAUNCHED && _fireMode != FireMode::CLEAVE && _launchSpeed <= 0)
         throw std::invalid_argument("a launching weapon needs a LaunchSpeed above 0");
-    if (Tier < 0 || Tier > HighestTier)
-        throw std::invalid_argument("Tier must be from 0 to 4");
 }
