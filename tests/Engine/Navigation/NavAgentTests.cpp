@@ -136,6 +136,17 @@ TEST_F(Navigation, AStartOrAGoalOffTheGroundTakesTheNearestPointThatLeadsSomewhe
     EXPECT_THAT(PositionOf(outsider), IsNear(Vec3(-15, 0, 19.25f), 0.3f));
 }
 
+TEST_F(Navigation, APointHoweverFarAwayOrNoNumberAtAllHasANearestPointOnTheGround)
+{
+    constexpr float Far = 1e30f;
+    for (const Vec3& point : {Vec3(Far, 0, 0), Vec3(-1e20f, 3, Far), Vec3(NAN, 0, 0), Vec3(0, INFINITY, 0)}) {
+        const auto nearest = surface->NearestPoint(point);
+        ASSERT_TRUE(nearest) << testing::PrintToString(point);
+        EXPECT_TRUE(std::abs(nearest->x) <= 20.01f && std::abs(nearest->z) <= 20.01f && std::abs(nearest->y) < 0.5f)
+            << testing::PrintToString(point) << " gave " << testing::PrintToString(*nearest);
+    }
+}
+
 TEST_F(Navigation, AnAnchorChoosesTheSideOfAFence)
 {
     Destroy(surface->GetSceneObject());
