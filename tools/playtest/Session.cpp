@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math/Math.h"
 #include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/QuitSignals.h"
 #include "Engine/Core/System/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Content/ContentFolders.h"
@@ -46,6 +47,9 @@ void Session::Quit()
 
 void Session::Step()
 {
+    // Before the rehearsal, so that a stopped run makes no further copy to wait for.
+    if (QuitSignals::Received() != 0)
+        throw Outcome::Stopped;
     if (_quitRehearsal)
         _quitRehearsal->Watch(_observer);
     FrameLoop::Step(_frameTime);

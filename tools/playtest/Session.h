@@ -5,10 +5,12 @@
 #include "Observer.h"
 #include "QuitRehearsal.h"
 
-enum class Outcome { Won, FramesDone, Stuck };
+/// `Stopped` is by SIGINT, SIGTERM or SIGHUP, before the run was over.
+enum class Outcome { Won, FramesDone, Stuck, Stopped };
 
 /// The running game, and one thumb on its screen. A scripted player is plain code that acts and waits; whichever
-/// call steps the run's last frame throws its `Outcome`, so that no script has to check for the end.
+/// call steps the run's last frame throws its `Outcome`, so that no script has to check for the end. A signal that
+/// `QuitSignals` noted ends the run before the next frame.
 class Session {
 public:
     struct Options {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/FolderLock.h"
+#include "Engine/Core/System/QuitSignals.h"
 #include "Engine/Core/System/TemporaryFolder.h"
 #include "Players.h"
 #include "Session.h"
@@ -9,6 +10,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -69,7 +72,7 @@ try {
 
 void Report(Outcome outcome, int frames, const Observer::Score& score)
 {
-    constexpr const char* OutcomeNames[] = {"won", "frames-done", "stuck"};
+    constexpr const char* OutcomeNames[] = {"won", "frames-done", "stuck", "stopped"};
     fmt::print(R"({{"outcome": "{}", "frames": {}, "levels_won": {}, "defeats": {}, "kills": {}, "upgrades": {}, )"
                R"("errors": {}, "state_hash": "{:016x}"}})"
                "\n",
@@ -77,6 +80,7 @@ void Report(Outcome outcome, int frames, const Observer::Score& score)
                score.upgrades, score.errors, score.stateHash);
 }
 
+/// Whether the run went well.
 bool Run(Arguments arguments)
 {
     std::optional<TemporaryFolder> temporary;
@@ -93,18 +97,11 @@ bool Run(Arguments arguments)
     session.Quit();
 
     Report(outcome, session.Frame(), session.GetScore());
-    return outcome != Outcome::Stuck && session.GetScore().errors == 0;
+    return outcome != Outcome::Stuck && outcome != Outcome::Stopped && session.GetScore().errors == 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunAndTellWhy(const Arguments& arguments)
 {
-    CLI::App app("Plays Hollowmere with a scripted thumb, and reports how it went.", "playtest");
-    Arguments arguments;
-    Declare(app, arguments);
-    CLI11_PARSE(app, argc, argv);
-
     try {
         return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const FolderLock::Held& held) {
@@ -115,4 +112,31 @@ int main(int argc, char** argv)
         fmt::print(stderr, "playtest: {}\n", error.what());
         return EXIT_FAILURE;
     }
+}
+
+/// Once the saves are written and the temporary folder is gone, the program dies of the signal after all, so that
+/// the shell or the script that sent it stops too, rather than taking the run for one that ended by itself.
+[[noreturn]] void EndBy(int signal)
+{
+    std::fflush(stdout);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before there is a folder or a draft that dying of one would leave behind.
+    QuitSignals::Catch();
+    CLI::App app("Plays Hollowmere with a scripted thumb, and reports how it went.", "playtest");
+    Arguments arguments;
+    Declare(app, arguments);
+    CLI11_PARSE(app, argc, argv);
+
+    const int status = RunAndTellWhy(arguments);
+    if (const int signal = QuitSignals::Received())
+        EndBy(signal);
+    return status;
 }

@@ -6,9 +6,9 @@
 #include "Engine/Backend/SoundDevice.h"
 #include "Engine/Backend/WindowEvents.h"
 #include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/QuitSignals.h"
 #include "Engine/Scene/FrameLoop.h"
 
-#include <csignal>
 #include <thread>
 
 namespace {
@@ -18,30 +18,9 @@ using Clock = FramePacer::Clock;
 /// How long a minimised game sleeps before it looks for a signal again.
 constexpr std::chrono::milliseconds BackgroundNap(100);
 
-volatile std::sig_atomic_t isSignalled = 0;
-
-/// A closed terminal hangs up on the game as Ctrl-C interrupts it: either way it saves and ends. A game started with
-/// `nohup`, or in the background of a script, was told to ignore some of them, and goes on doing so. The log may be
-/// going down a pipe with no reader, which must not end the game before it has saved.
-void QuitOnSignals()
-{
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction inherited {};
-        sigaction(signal, nullptr, &inherited);
-        if (inherited.sa_handler == SIG_IGN)
-            continue;
-        struct sigaction quit {};
-        quit.sa_handler = [](int) { isSignalled = 1; };
-        sigemptyset(&quit.sa_mask);
-        quit.sa_flags = SA_RESTART;
-        sigaction(signal, &quit, nullptr);
-    }
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
 bool ShouldQuit()
 {
-    return isSignalled || Application::IsQuitRequested();
+    return QuitSignals::Received() != 0 || Application::IsQuitRequested();
 }
 
 int FrameRate()
@@ -100,7 +79,7 @@ private:
 
 bool MainLoop::Run(const Window::Options& window, const SceneKey& firstScene)
 {
-    QuitOnSignals();
+    QuitSignals::Catch();
     Host host(window);
     const bool hasStarted = FrameLoop::Start(firstScene);
     if (hasStarted)
