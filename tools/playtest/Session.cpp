@@ -5,6 +5,7 @@
 #include "Engine/Core/System/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Content/ContentFolders.h"
+#include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/FrameLoop.h"
 
 namespace {
@@ -19,6 +20,8 @@ Session::Session(const Options& options)
     : _dice(~options.seed), _frameTime(1 / static_cast<float>(options.framesPerSecond))
 {
     AddGameContentFolders();
+    for (const std::filesystem::path& folder : options.contentFolders)
+        Resources::AddFolder(folder);
     Random::Seed(options.seed);
     Screen::SetMetrics({.size = options.size});
     if (!options.shotsFolder.empty())
