@@ -6,6 +6,7 @@
 #include "Engine/Core/System/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Content/ContentFolders.h"
+#include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/FrameLoop.h"
 
 namespace {
@@ -20,6 +21,8 @@ Session::Session(const Options& options)
     : _dice(~options.seed), _frameTime(1 / static_cast<float>(options.framesPerSecond))
 {
     AddGameContentFolders();
+    for (const std::filesystem::path& folder : options.contentFolders)
+        Resources::AddFolder(folder);
     Random::Seed(options.seed);
     Screen::SetMetrics({.size = options.size});
     if (!options.shotsFolder.empty())

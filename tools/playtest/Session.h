@@ -20,6 +20,8 @@ public:
         /// Empty for no pictures.
         std::filesystem::path shotsFolder;
         bool rehearsesQuitting = false;
+        /// Laid over the game's own, as the game's `--content` does.
+        std::vector<std::filesystem::path> contentFolders;
     };
 
     /// Boots the game. Throws `std::runtime_error` if it does not start.

@@ -37,6 +37,10 @@ void Declare(CLI::App& app, Arguments& arguments)
     app.add_option("--data-dir", arguments.dataFolder,
                    "Where the saves are; by default it starts afresh and keeps none")
         ->check(&Application::CheckDataFolderName);
+    app.add_option("--content", arguments.session.contentFolders,
+                   "More content, laid over the game's own, as the game takes it; may be repeated")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("FOLDER");
     app.add_option("--levels", arguments.levels, "How many to win")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--frames", arguments.frames, "When the run ends, or when the monkey hands over")
         ->check(CLI::PositiveNumber);

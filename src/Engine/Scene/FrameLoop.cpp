@@ -51,13 +51,20 @@ bool FrameLoop::Start(const std::optional<SceneKey>& firstScene)
     Application::_isPlaying = true;
     Application::_failure.clear();
     Application::_mayWritePersistentData = true;
+    Application::_isStarting = true;
     for (const auto& [when, hook] : LoadHooks())
         Log::Guard(nullptr, hook);
     // A hook that found the program unable to go on leaves no scene worth loading.
     if (!Application::Failure().empty())
         return false;
-    if (firstScene && !Scenes::Load(*firstScene))
-        return false;
+    if (firstScene) {
+        std::string why;
+        if (!Scenes::Load(*firstScene, LoadMode::Single, why))
+            Application::Fail(why);
+        // Its create hooks may have found it unable to start.
+        if (!Application::Failure().empty())
+            return false;
+    }
     Lifecycle::NotifyFocus(Application::IsFocused());
     return true;
 }
@@ -76,6 +83,8 @@ void FrameLoop::Step(float elapsed, void (*present)())
     }
 
     FrameHooks::RunStarts();
+    Lifecycle::EndStarts();
+    Application::_isStarting = false;
     FrameHooks::Run(FrameHooks::Update);
     Run({Tweens});
     ResumeRoutines(RoutinePoint::Update);
@@ -110,4 +119,5 @@ void FrameLoop::Shutdown()
     AssetStore::FreeAll();
     Run({FramePhase::Shutdown});
     Application::_isPlaying = false;
+    Application::_isStarting = false;
 }

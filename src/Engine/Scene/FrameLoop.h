@@ -41,7 +41,8 @@ struct LoadHook {
 class FrameLoop {
 public:
     /// Runs the load hooks, loads the first scene, if one is named, and sends the first focus notice.
-    /// False when a hook fails the program (`Application::Fail`) or the scene fails to load.
+    /// False when the program has failed (`Application::Fail`): in a hook, or as the scene failed to load or to be
+    /// created.
     static bool Start(const std::optional<SceneKey>& firstScene = {});
 
     /// One frame, `elapsed` real seconds after the one before. `present` is called as soon as it is drawn, so that a

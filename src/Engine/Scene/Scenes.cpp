@@ -1,6 +1,7 @@
 #include "Engine/Scene/Scenes.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
 #include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/Content/SceneList.h"
@@ -67,8 +68,8 @@ std::unique_ptr<Scene> NewScene(const SceneKey& key)
     return std::make_unique<Scene>(Normal(std::get<std::string>(key)));
 }
 
-/// The scene with its objects still dormant, or null with an error logged and given to the operation.
-std::unique_ptr<Scene> Read(const SceneKey& key, SceneOperation* operation = nullptr)
+/// The scene with its objects still dormant, or null with an error logged and told.
+std::unique_ptr<Scene> Read(const SceneKey& key, std::string* why = nullptr)
 {
     try {
         std::unique_ptr<Scene> scene = NewScene(key);
@@ -76,8 +77,8 @@ std::unique_ptr<Scene> Read(const SceneKey& key, SceneOperation* operation = nul
         return scene;
     } catch (const ContentError& error) {
         Log::Write(LogType::Error, error.what());
-        if (operation)
-            operation->error = error.what();
+        if (why)
+            *why = error.what();
         return nullptr;
     }
 }
@@ -123,8 +124,17 @@ Scene& Activate(std::unique_ptr<Scene> read, LoadMode mode)
     Scene& scene = *loaded.emplace_back(std::move(read));
     if (mode == LoadMode::Single)
         active = scene;
+    const bool hadFailed = !Application::Failure().empty();
+    Log::Guard(nullptr, [&] { Scenes::Arriving.Raise(scene, mode); });
+    if (!hadFailed && !Application::Failure().empty())
+        return scene;
+    Lifecycle::BeginStart(scene);
     Lifecycle::Refresh(scene.Roots());
-    Log::Guard(nullptr, [&] { Scenes::Loaded.Raise(scene, mode); });
+    try {
+        Scenes::Loaded.Raise(scene, mode);
+    } catch (...) {
+        Lifecycle::LoadFailed(scene, std::current_exception());
+    }
     return scene;
 }
 
@@ -139,7 +149,7 @@ std::unique_ptr<Scene> ready;
 Status AdvanceLoad(SceneOperation& operation, const SceneKey& key, LoadMode mode)
 {
     if (!ready) {
-        ready = Read(key, &operation);
+        ready = Read(key, &operation.error);
         operation.progress = SceneOperation::ReadyProgress;
         return ready ? Status::Pending : Status::Failed;
     }
@@ -158,7 +168,13 @@ Status AdvanceLoad(SceneOperation& operation, const SceneKey& key, LoadMode mode
 
 Ref<Scene> Scenes::Load(const SceneKey& key, LoadMode mode)
 {
-    std::unique_ptr<Scene> scene = Read(key);
+    std::string why;
+    return Load(key, mode, why);
+}
+
+Ref<Scene> Scenes::Load(const SceneKey& key, LoadMode mode, std::string& why)
+{
+    std::unique_ptr<Scene> scene = Read(key, &why);
     if (!scene)
         return {};
     if (mode == LoadMode::Single) {
@@ -204,7 +220,7 @@ Scenes::Operation Scenes::UnloadAsync(Scene& leaving)
 Scenes::Operation Scenes::PreloadAsync(const SceneKey& key)
 {
     return Enqueue([key](SceneOperation& operation) {
-        const std::unique_ptr<Scene> scene = Read(key, &operation);
+        const std::unique_ptr<Scene> scene = Read(key, &operation.error);
         if (scene)
             Empty(*scene);
         return scene ? Status::Succeeded : Status::Failed;

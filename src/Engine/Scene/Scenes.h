@@ -37,6 +37,9 @@ class Scenes {
 public:
     using Operation = std::shared_ptr<SceneOperation>;
 
+    /// Once the scene has been read, before any hook of its components. A listener may fail the program
+    /// (`Application::Fail`) for a scene that cannot be played, which then stays dormant.
+    static inline Event<Scene&, LoadMode> Arriving;
     /// After the create and enable hooks of the scene's components, and before their start hooks.
     static inline Event<Scene&, LoadMode> Loaded;
 
@@ -73,6 +76,8 @@ public:
 private:
     friend class FrameLoop;
 
+    /// As the public one, with the reason told when it fails.
+    static Ref<Scene> Load(const SceneKey& key, LoadMode mode, std::string& why);
     static void AdvanceOperations();
     static void DestroyAll();
 };

@@ -1,6 +1,20 @@
 #include "PlinkardTools/Framework/FrameworkHandler.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
+
 namespace PlinkardFramework {
+
+void FrameworkHandler::Run()
+{
+    const auto self = shared_from_this();
+    try {
+        Execute();
+    } catch (const std::exception& error) {
+        Log::WriteException(std::current_exception(), nullptr);
+        Application::Fail(fmt::format("{} cannot go on: {}", Subject(), error.what()));
+    }
+}
 
 void FrameworkHandler::Continue()
 {
@@ -11,7 +25,7 @@ void FrameworkHandler::Continue()
     if (Ended)
         Ended(*this, _nextHandler != nullptr);
     if (const auto next = _nextHandler)
-        next->Execute();
+        next->Run();
 }
 
 void FrameworkHandler::Interrupt()

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace PlinkardFramework {
 
@@ -12,6 +13,11 @@ namespace PlinkardFramework {
 class FrameworkHandler : public Owner, public std::enable_shared_from_this<FrameworkHandler> {
 public:
     virtual void Execute() = 0;
+
+    /// Executes this step as its sequence does. A step that throws leaves the sequence with no way on, and whoever
+    /// waits for its end, such as a loading screen, waiting for ever: the program fails instead
+    /// (`Application::Fail`), with the cause.
+    void Run();
 
     void SetNext(std::shared_ptr<FrameworkHandler> next) { _nextHandler = std::move(next); }
 
@@ -30,6 +36,8 @@ public:
 protected:
     /// The sequence was interrupted at this step or an earlier one.
     virtual void OnSequenceInterrupted() {}
+    /// What cannot go on when this step throws, for the program's last line.
+    virtual std::string Subject() const { return "The game"; }
 
 private:
     std::shared_ptr<FrameworkHandler> _nextHandler;

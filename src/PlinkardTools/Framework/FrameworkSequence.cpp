@@ -46,7 +46,7 @@ void FrameworkSequence::Start()
     if (_handlers.empty())
         return;
     _unfinished.push_back(self);
-    _handlers.front()->Execute();
+    _handlers.front()->Run();
 }
 
 void FrameworkSequence::Stop()

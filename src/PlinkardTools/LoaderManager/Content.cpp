@@ -1,11 +1,41 @@
 #include "PlinkardTools/LoaderManager/Content.h"
 
+#include "Engine/Core/System/Application.h"
+#include "Engine/Scene/FrameLoop.h"
 #include "PlinkardTools/LoaderManager/LoaderManager.h"
 
 namespace PlinkardTools::LoaderManager {
 
 REGISTER_TYPE(SceneContent);
 REGISTER_TYPE(TemplateContent);
+
+namespace {
+
+/// A scene that holds content is loaded beside the running ones, by the loader that the game's start sets up. One
+/// loaded in their place, such as a program's first scene, has nothing to place its content or end its wait.
+void RefuseContentWithoutTheStart(Scene& scene, LoadMode mode)
+{
+    if (mode != LoadMode::Single)
+        return;
+    for (const Ref<Transform>& root : scene.Roots()) {
+        if (root->GetComponentInChildren<SceneContent>(Inactive::Include)) {
+            Application::Fail(fmt::format(
+                "{} is reached from the game's start and cannot be started by itself: leave out --scene to play it",
+                scene.Path()));
+            return;
+        }
+    }
+}
+
+void ListenToLoads()
+{
+    Scenes::Arriving.Remove(&RefuseContentWithoutTheStart);
+    Scenes::Arriving.Add(&RefuseContentWithoutTheStart);
+}
+
+const LoadHook listening(LoadPhase::CodeLoaded, &ListenToLoads);
+
+} // namespace
 
 void Content::SetActive(bool value)
 {

@@ -41,6 +41,19 @@ void SetupDefinition()
 
 void CheckSaves()
 {
+    // Without the list, the game would play on and keep nothing, or overwrite what the player had.
+    if (!SaveMaster::Instance()) {
+        const std::string why = "Cannot start without the list of saves SaveMaster.asset.json, which is in no content "
+                                "folder";
+        Log::Error("[Save] {}", why);
+        return Application::Fail(why);
+    }
+    if (std::ranges::count(SaveMaster::Saves(), nullptr) > 0) {
+        const std::string why = "SaveMaster.asset.json: _saves lists no save in one of its places";
+        Log::Error("[Save] {}", why);
+        return Application::Fail(why);
+    }
+
     std::vector<Ref<SaveMaster::SaveData>> saves = SaveMaster::Saves();
     if (const auto vault = Resources::Load<PlinkardTools::Vault::VaultSettings>("VaultSettings"); vault && vault->Save)
         saves.push_back(vault->Save);

@@ -15,7 +15,8 @@ void SetupDefinition();
 
 /// Before the first scene, and so before anything is written, tries every save that the game reads, the vault's
 /// too, which is read only once a scene has started. One that is there but cannot be read ends the game with nothing
-/// changed (`Application::FailToRead`), where a session counted or a quit stamped would already have written.
+/// changed (`Application::FailToRead`), where a session counted or a quit stamped would already have written. So
+/// does a list of saves that is missing or has a gap.
 void CheckSaves();
 
 void LoadSystems();

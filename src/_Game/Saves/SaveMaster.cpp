@@ -1,5 +1,7 @@
 #include "_Game/Saves/SaveMaster.h"
 
+#include "Engine/Core/System/Application.h"
+
 REGISTER_TYPE(SaveMaster);
 
 void SaveMaster::Describe(TypeBuilder<SaveMaster>& type)
@@ -13,4 +15,9 @@ void SaveMaster::LoadAll()
 {
     for (const Ref<SaveData>& save : Saves())
         save->Load();
+}
+
+void SaveMaster::FailForLackOf(std::string_view save)
+{
+    Application::Fail(fmt::format("SaveMaster.asset.json lists no {} in its _saves", save));
 }

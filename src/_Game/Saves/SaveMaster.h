@@ -16,14 +16,20 @@ public:
 
     static void LoadAll();
 
-    /// The first save whose class is exactly `T`; empty, with an error logged, when none is listed.
+    /// The first save whose class is exactly `T`. When none is listed it is empty, with an error logged, and the
+    /// program fails (`Application::Fail`): whatever the game keeps there would be lost at every end.
     template <std::derived_from<SaveData> T>
     static Ref<T> GetSave()
     {
-        return Instance()->_fastSaveAccess.Find<T>(Saves(), "save");
+        const Ref<T> save = Instance()->_fastSaveAccess.Find<T>(Saves(), "save");
+        if (!save)
+            FailForLackOf(TypeOf<T>().name);
+        return save;
     }
 
 private:
+    static void FailForLackOf(std::string_view save);
+
     std::vector<Ref<SaveData>> _saves;
     PlinkardTools::Core::ExactClassLookup _fastSaveAccess;
 };

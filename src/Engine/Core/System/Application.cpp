@@ -142,6 +142,8 @@ void Application::Fail(std::string reason)
 {
     if (_failure.empty())
         _failure = std::move(reason);
+    if (_isStarting)
+        _mayWritePersistentData = false;
     Quit();
 }
 

@@ -58,7 +58,8 @@ public:
     /// What this run knows of the player is then not all there is, and a save written now could part one file from
     /// another or from what the player had: from here on nothing is written in the folder.
     static void FailToRead(const UnreadableFile& error);
-    /// False once a file of the data folder could not be read. Whatever writes there asks first.
+    /// False once a file of the data folder could not be read, or the program has failed in its start. Whatever
+    /// writes there asks first.
     static bool MayWritePersistentData() { return _mayWritePersistentData; }
 
     /// Frames a second; 0 or less follows the display.
@@ -75,6 +76,8 @@ public:
     static bool IsQuitRequested() { return _isQuitRequested; }
     /// Ends the program after this frame as one that cannot go on, such as a game whose next scene cannot be loaded.
     /// The reason is one line for the player, which the program prints last; the first one given stands.
+    /// A program that fails in its start, before its first scene has started, writes nothing more in the data folder:
+    /// what it has read of the player may not be all there is.
     static void Fail(std::string reason);
     /// Empty unless the program has failed.
     static const std::string& Failure() { return _failure; }
@@ -89,5 +92,7 @@ private:
     static inline bool _isQuitRequested = false;
     static inline std::string _failure;
     static inline bool _mayWritePersistentData = true;
+    /// From the frame loop's start until the start hooks of its first frame have run.
+    static inline bool _isStarting = false;
     static inline std::filesystem::path _heldDataPath;
 };

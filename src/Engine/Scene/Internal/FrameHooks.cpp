@@ -88,7 +88,7 @@ void FrameHooks::Start(Component& component)
         return;
     component._isStarted = true;
     List(component);
-    Log::Guard(&component, [&] { component.OnStart(); });
+    Lifecycle::Guard(component, [&] { component.OnStart(); });
 }
 
 void FrameHooks::List(Component& component)

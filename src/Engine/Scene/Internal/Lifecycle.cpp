@@ -1,7 +1,10 @@
 #include "Engine/Scene/Internal/Lifecycle.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/Text/TypeName.h"
 #include "Engine/Scene/Internal/FrameHooks.h"
+#include "Engine/Scene/Scene.h"
 
 #include <algorithm>
 
@@ -11,7 +14,60 @@ namespace {
 /// at the end.
 std::vector<Ref<Component>> affected;
 
+/// The components of each scene whose start is under way, by the scene's path. A component is counted in the scene
+/// that it started with, wherever it has moved since, such as a service that keeps itself across loads.
+std::vector<std::pair<std::string, std::vector<Ref<Component>>>> starting;
+
+void Collect(const Transform& top, std::vector<Ref<Component>>& components)
+{
+    for (const auto& component : top.GetSceneObject().Components())
+        components.emplace_back(*component);
+    for (const Ref<Transform>& child : top.Children())
+        Collect(*child, components);
+}
+
+std::string WhatOf(std::exception_ptr exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& known) {
+        return known.what();
+    } catch (...) {
+        return "an unknown exception";
+    }
+}
+
 } // namespace
+
+void Lifecycle::BeginStart(const Scene& scene)
+{
+    auto& [path, components] = starting.emplace_back(scene.Path(), std::vector<Ref<Component>>());
+    for (const Ref<Transform>& root : scene.Roots())
+        Collect(*root, components);
+}
+
+void Lifecycle::EndStarts()
+{
+    starting.clear();
+}
+
+void Lifecycle::HookFailed(Component& component, std::exception_ptr exception)
+{
+    Log::WriteException(exception, &component);
+    for (const auto& [scene, components] : starting) {
+        if (std::ranges::count(components, Ref(component)) > 0) {
+            Application::Fail(fmt::format("{} cannot be started: {}, at {} ({})", scene, WhatOf(exception),
+                                          component.Path(), ShortTypeName(typeid(component))));
+            return;
+        }
+    }
+}
+
+void Lifecycle::LoadFailed(const Scene& scene, std::exception_ptr exception)
+{
+    Log::WriteException(exception, nullptr);
+    Application::Fail(fmt::format("{} cannot be started: {}", scene.Path(), WhatOf(exception)));
+}
 
 void Lifecycle::Refresh(std::span<const Ref<Transform>> tops)
 {
@@ -45,7 +101,7 @@ void Lifecycle::Sync(Component& component)
         return;
     const SceneObject& object = component.GetSceneObject();
     if (object.IsActiveInHierarchy() && !std::exchange(component._isCreated, true))
-        Log::Guard(&component, [&] { component.OnCreate(); });
+        Guard(component, [&] { component.OnCreate(); });
     SetLive(component, object.IsActiveInHierarchy() && component._enabled);
 }
 
@@ -119,7 +175,7 @@ void Lifecycle::SetLive(Component& component, bool isLive)
         return;
     if (isLive) {
         FrameHooks::Join(component);
-        Log::Guard(&component, [&] { component.OnEnable(); });
+        Guard(component, [&] { component.OnEnable(); });
     } else {
         FrameHooks::Leave(component);
         Log::Guard(&component, [&] { component.OnDisable(); });

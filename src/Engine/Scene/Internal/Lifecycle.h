@@ -15,6 +15,25 @@ public:
     /// The last hooks of a component. False when it has had them already.
     static bool Finish(Component& component);
 
+    /// The scene is about to be activated. Until the start hooks of the next frame have run (`EndStarts`), an
+    /// exception that escapes a create, enable or start hook of one of its components fails the program, as does
+    /// one thrown by a listener of its load: a scene that cannot start cannot be played, and whoever waits for it,
+    /// such as a loading screen, would wait for ever.
+    static void BeginStart(const Scene& scene);
+    static void EndStarts();
+    /// Calls a hook of the component, and logs an exception that escapes it.
+    template <class Work>
+    static void Guard(Component& component, Work&& work)
+    {
+        try {
+            work();
+        } catch (...) {
+            HookFailed(component, std::current_exception());
+        }
+    }
+    /// Fails the program as `BeginStart` says, for an exception that escapes a listener of the scene's load.
+    static void LoadFailed(const Scene& scene, std::exception_ptr exception);
+
     static void NotifyParentChanged(SceneObject& top);
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool isPaused);
@@ -26,6 +45,7 @@ public:
     static RoutineHost& Delays();
 
 private:
+    static void HookFailed(Component& component, std::exception_ptr exception);
     static void SpreadActive(SceneObject& object, bool isParentActive);
     static void SetLive(Component& component, bool isLive);
     static void Broadcast(const std::function<void(Component&)>& notify);

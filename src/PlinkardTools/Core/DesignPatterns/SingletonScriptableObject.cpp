@@ -1,5 +1,8 @@
 #include "PlinkardTools/Core/DesignPatterns/SingletonScriptableObject.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
+#include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/FrameLoop.h"
 
@@ -21,8 +24,15 @@ void SingletonScriptableObjectBase::OnBeforeSceneLoad()
         const auto* attribute = type->attributes.Find<SingletonScriptableObjectAttribute>();
         if (!attribute)
             continue;
-        if (const auto asset = Resources::Load<SingletonScriptableObjectBase>(attribute->Filename()))
-            asset->Initialize();
+        // A class may go without its settings, but not with others than those given.
+        if (Resources::FindFile(attribute->Filename() + ContentFiles::AssetExtension).empty())
+            continue;
+        try {
+            Resources::Require<SingletonScriptableObjectBase>(attribute->Filename())->Initialize();
+        } catch (const ContentError& error) {
+            Log::Write(LogType::Error, error.what());
+            Application::Fail(error.what());
+        }
     }
 }
 

@@ -22,7 +22,8 @@ public:
 
     static void Describe(TypeBuilder<SingletonScriptableObjectBase>& type);
 
-    /// The load hook: loads and initialises the asset of each registered subclass that has one.
+    /// The load hook: loads and initialises the asset of each registered subclass that has one. One that is there
+    /// but cannot be read fails the program (`Application::Fail`).
     static void OnBeforeSceneLoad();
 
     /// Makes this asset the instance of its class.

@@ -16,6 +16,15 @@ constexpr int BeforeTheSingletons = -2000;
 
 const LoadHook loadHook(LoadPhase::BeforeFirstScene, &Bootstrapper::BeforeSceneLoad);
 
+/// Only the start sequence ends the loading screen, so a boot that stops short of it fails the program rather than
+/// leave the player waiting for ever. What was logged already is not logged again.
+void CannotBoot(std::string why, bool isLogged = false)
+{
+    if (!isLogged)
+        Log::Error("[FRAMEWORK] {}", why);
+    Application::Fail(std::move(why));
+}
+
 } // namespace
 
 Bootstrapper::PlayerContextInfo Bootstrapper::PlayerContext;
@@ -61,20 +70,20 @@ void Bootstrapper::Initialise(bool skipSplashScreen)
         return;
     EventSystemChecker::Check();
 
-    if (!SystemLoading.HasSubscribers()) {
-        Log::Error("You have not specified any system loading, use BootstrapperDefinition script");
-        return;
-    }
+    if (!SystemLoading.HasSubscribers())
+        return CannotBoot("You have not specified any system loading, use BootstrapperDefinition script");
     SystemLoading.Raise();
 
-    if (!BootSequenceRequested.HasSubscribers()) {
-        Log::Error("You have not specified any boot sequence, use BootstrapperDefinition script");
-        return;
+    if (!BootSequenceRequested.HasSubscribers())
+        return CannotBoot("You have not specified any boot sequence, use BootstrapperDefinition script");
+    const auto config = FrameworkSettings::GetBootstrapperSettings();
+    if (!config) {
+        return CannotBoot(fmt::format("Cannot boot: {}.asset.json has no BootstrapperSettings among its _modules",
+                                      FrameworkSettings::ContentPath),
+                          true);
     }
-    if (const auto config = FrameworkSettings::GetBootstrapperSettings()) {
-        LoadModules(*config);
-        StartSequence(skipSplashScreen);
-    }
+    LoadModules(*config);
+    StartSequence(skipSplashScreen);
 }
 
 void Bootstrapper::LoadModules(const BootstrapperSettings& config)
@@ -95,7 +104,8 @@ bool Bootstrapper::UnloadModules()
 bool Bootstrapper::ApplySettings()
 {
     if (!FrameworkSettings::Instance()) {
-        Log::Error("[FRAMEWORK] Cannot boot without the asset {}", FrameworkSettings::ContentPath);
+        CannotBoot(fmt::format("Cannot boot without the asset {}.asset.json, which is in no content folder",
+                               FrameworkSettings::ContentPath));
         return false;
     }
     Application::SetTargetFrameRate(FrameworkSettings::TargetFrameRate());
@@ -108,7 +118,7 @@ void Bootstrapper::StartSequence(bool skipSplashScreen)
     Sequence sequence;
     BootSequenceRequested.Raise(sequence);
     if (!sequence)
-        Log::Error("[FRAMEWORK] The boot definition made no start sequence");
+        CannotBoot("The boot definition made no start sequence");
     else if (const auto splash = SplashScreen::Instance(); splash && !skipSplashScreen)
         splash->Show([sequence] { sequence->Start(); });
     else

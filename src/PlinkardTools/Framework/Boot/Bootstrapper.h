@@ -34,7 +34,7 @@ public:
     static void BeforeSceneLoad();
 
     /// Applies the settings, loads the systems and the modules, and starts the start sequence, after the splash if
-    /// there is one. It stops with an error at the first piece that is missing.
+    /// there is one. It stops at the first piece that is missing, and fails the program (`Application::Fail`).
     static void Initialise(bool skipSplashScreen = false);
 
     /// In place of those loaded before.

@@ -108,6 +108,11 @@ void LevelLoadedHandler::Execute()
     SceneLoadedHandler::Execute();
 }
 
+std::string LevelLoadedHandler::Subject() const
+{
+    return "The level " + _levelData->Path();
+}
+
 void GameLoadHandler::Execute()
 {
     Log::Info("Game Load");

@@ -59,6 +59,9 @@ public:
 
     void Execute() override;
 
+protected:
+    std::string Subject() const override;
+
 private:
     Ref<LevelData> _levelData;
     int _levelIndex;

@@ -437,7 +437,9 @@ void Level::StopRun()
     if (_player)
         _player->GetPathwayFollow().Stop();
 
-    _introductions->Cancel();
+    // None when the run's set-up stopped short.
+    if (_introductions)
+        _introductions->Cancel();
     _offersOwed = 0;
     EffectChoiceMenu::HideIfExists();
     Menus::PauseMenu::HideIfExists();
