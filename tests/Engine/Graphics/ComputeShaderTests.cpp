@@ -57,12 +57,15 @@ TEST(ComputeShader, SaysWhyItCannotRun)
     };
     const Case cases[] = {
         {"Faulty.comp", "void main() { nonsense }", "Shaders/Faulty.comp does not compile"},
+        {"Including.comp", "\n#include \"Faulty.glsl\"\nvoid main() {}",
+         "Shaders/Including.comp does not compile: Shaders/Faulty.glsl:2"},
         {"Unset.comp", "uniform int Row; void main() { imageStore(A, ivec2(Row), vec4(1)); }", "Row is not set"},
         {"Float.comp", "uniform float X; void main() { imageStore(A, ivec2(0), vec4(X)); }", "X is neither"},
         {"Shared.comp", R"(layout(rgba16f) writeonly uniform highp image2D B;
             void main() { imageStore(A, ivec2(0), vec4(1)); imageStore(B, ivec2(1), vec4(1)); })",
          "needs a binding of its own"},
     };
+    WriteContent("Shaders/Faulty.glsl", "float Half(float x) { return x / 2.0; }\nfloat Broken(float x) { nonsense }");
     TestScreen screen;
     const auto texture = RenderTexture::Create({2, 2}, PixelFormat::HalfFloats);
     for (const Case& row : cases) {

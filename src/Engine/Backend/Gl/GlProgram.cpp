@@ -3,6 +3,7 @@
 #include "Engine/Core/System/Files.h"
 #include "Engine/Scene/Content/Resources.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace {
@@ -10,25 +11,47 @@ namespace {
 constexpr std::string_view IncludePrefix = "#include \"";
 constexpr int MaxIncludeDepth = 8;
 
-std::string ReadSource(std::string_view file, int depth = 0)
-{
-    const std::filesystem::path path = Resources::FindFile(fmt::format("Shaders/{}", file));
-    if (path.empty())
-        throw std::runtime_error(fmt::format("Shaders/{} is missing", file));
-    if (depth > MaxIncludeDepth)
-        throw std::runtime_error(fmt::format("Shaders/{} includes itself", file));
+/// A shader's source with what it includes in place, and the files that it was read from. Each `#line` gives the
+/// number of its file, so that the compiler's complaints can be told of the file that they are about.
+struct Source {
+    std::string text;
+    std::vector<std::string> files;
+};
 
+void Append(Source& source, std::string_view file, int depth = 0)
+{
+    const std::string name = fmt::format("Shaders/{}", file);
+    const std::filesystem::path path = Resources::FindFile(name);
+    if (path.empty())
+        throw std::runtime_error(fmt::format("{} is missing", name));
+    if (depth > MaxIncludeDepth)
+        throw std::runtime_error(fmt::format("{} includes itself", name));
+
+    const std::size_t number = source.files.size();
+    source.files.push_back(name);
     std::istringstream lines(Files::Read(path));
-    std::string source = "#line 1\n";
-    int number = 1;
-    for (std::string line; std::getline(lines, line); ++number) {
+    source.text += fmt::format("#line 1 {}\n", number);
+    int lineNumber = 1;
+    for (std::string line; std::getline(lines, line); ++lineNumber) {
         if (line.starts_with(IncludePrefix)) {
-            const std::string included = line.substr(IncludePrefix.size(), line.rfind('"') - IncludePrefix.size());
-            line = fmt::format("{}#line {}", ReadSource(included, depth + 1), number + 1);
+            Append(source, line.substr(IncludePrefix.size(), line.rfind('"') - IncludePrefix.size()), depth + 1);
+            line = fmt::format("#line {} {}", lineNumber + 1, number);
         }
-        source += line + '\n';
+        source.text += line + '\n';
     }
-    return source;
+}
+
+/// The complaint with the file's path in place of its number, which compilers put first, as in "0:10(16): error: …"
+/// or "ERROR: 0:10: …".
+std::string Located(std::string complaint, const std::vector<std::string>& files)
+{
+    const std::size_t start = complaint.starts_with("ERROR: ") ? std::string_view("ERROR: ").size() : 0;
+    std::size_t number = 0;
+    const char* first = complaint.data() + start;
+    const auto [end, error] = std::from_chars(first, complaint.data() + complaint.size(), number);
+    if (error != std::errc() || *end != ':' || number >= files.size())
+        return complaint;
+    return complaint.replace(start, end - first, files[number]);
 }
 
 GLenum StageOf(std::string_view file)
@@ -64,8 +87,10 @@ GlProgram::GlProgram(std::initializer_list<std::string_view> files, std::string_
 
 void GlProgram::Attach(std::string_view file, std::string_view defines) const
 {
-    const std::string source = fmt::format("#version 310 es\n{}\n{}", defines, ReadSource(file));
-    const GLchar* text = source.c_str();
+    Source source;
+    Append(source, file);
+    const std::string whole = fmt::format("#version 310 es\n{}\n{}", defines, source.text);
+    const GLchar* text = whole.c_str();
     const GLuint shader = glCreateShader(StageOf(file));
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -77,6 +102,6 @@ void GlProgram::Attach(std::string_view file, std::string_view defines) const
     GLint isCompiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
     if (!isCompiled)
-        throw std::runtime_error(
-            fmt::format("Shaders/{} does not compile: {}", file, FirstComplaint(shader, glGetShaderInfoLog)));
+        throw std::runtime_error(fmt::format("Shaders/{} does not compile: {}", file,
+                                             Located(FirstComplaint(shader, glGetShaderInfoLog), source.files)));
 }
