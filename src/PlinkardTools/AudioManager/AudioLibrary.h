@@ -36,7 +36,8 @@ public:
 
     static void Describe(TypeBuilder<AudioLibrary>& type);
 
-    /// Loads it on first use. Empty, with an error logged, when the content has none.
+    /// Loads it on first use. Empty, with an error logged, when the content has none; throws `ContentError` when it
+    /// has one that cannot be read.
     static Ref<AudioLibrary> Instance();
 
     /// The channels' ids, in order.

@@ -54,9 +54,21 @@ void CheckSaves()
         return Application::Fail(why);
     }
 
+    // The vault keeps the player's coins and gems in a save of its own, which a game without it would play on from
+    // nothing and then overwrite.
     std::vector<Ref<SaveMaster::SaveData>> saves = SaveMaster::Saves();
-    if (const auto vault = Resources::Load<PlinkardTools::Vault::VaultSettings>("VaultSettings"); vault && vault->Save)
+    try {
+        if (Resources::FindFile("VaultSettings.asset.json").empty())
+            throw ContentError("Cannot start without the vault's settings VaultSettings.asset.json, which is in no "
+                               "content folder");
+        const auto vault = Resources::Require<PlinkardTools::Vault::VaultSettings>("VaultSettings");
+        if (!vault->Save)
+            throw ContentError("VaultSettings.asset.json: Save must be set");
         saves.push_back(vault->Save);
+    } catch (const ContentError& error) {
+        Log::Error("[Save] {}", error.what());
+        return Application::Fail(error.what());
+    }
     try {
         for (const Ref<SaveMaster::SaveData>& save : saves)
             save->CheckReadable();

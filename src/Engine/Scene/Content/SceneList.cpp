@@ -1,6 +1,9 @@
 #include "Engine/Scene/Content/SceneList.h"
 
+#include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/Content/Resources.h"
+
+#include <fmt/core.h>
 
 REGISTER_TYPE(SceneList);
 
@@ -11,6 +14,8 @@ void SceneList::Describe(TypeBuilder<SceneList>& type)
 
 std::span<const std::string> SceneList::Paths()
 {
-    const Ref<SceneList> list = Resources::Load<SceneList>("Scenes");
-    return list ? list->_scenes : std::span<const std::string>();
+    // Content may go without a list, but one that is there and cannot be read would leave every scene unfound.
+    if (Resources::FindFile(fmt::format("Scenes{}", ContentFiles::AssetExtension)).empty())
+        return {};
+    return Resources::Require<SceneList>("Scenes")->_scenes;
 }

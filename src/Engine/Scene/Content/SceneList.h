@@ -7,7 +7,7 @@ class SceneList final : public Asset {
 public:
     static void Describe(TypeBuilder<SceneList>& type);
 
-    /// The listed paths; none when there is no list.
+    /// The listed paths; none when there is no list. Throws `ContentError` when the list cannot be read.
     static std::span<const std::string> Paths();
 
 private:
