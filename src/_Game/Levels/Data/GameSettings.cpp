@@ -1,15 +1,34 @@
 #include "_Game/Levels/Data/GameSettings.h"
 
+#include <stdexcept>
+
 REGISTER_TYPE(GameSettings);
+
+namespace {
+
+/// Slower than a twentieth, the field all but stops while the player aims.
+constexpr Range AimTimeRates{0.05, 1};
+
+} // namespace
 
 void GameSettings::Describe(TypeBuilder<GameSettings>& type)
 {
-    type.Field("AimTimeRate", &GameSettings::_aimTimeRate);
-    type.Field("AimTimeTransition", &GameSettings::_aimTimeTransition);
+    type.Field("AimTimeRate", &GameSettings::_aimTimeRate).With(AimTimeRates);
+    type.Field("AimTimeTransition", &GameSettings::_aimTimeTransition).With(Range::AtLeast(0));
     type.Field("PlayerHealth", &GameSettings::_playerHealth);
     type.Field("PlayerExperience", &GameSettings::_playerExperience);
     type.Field("Soft", &GameSettings::_soft);
     type.Field("Hard", &GameSettings::_hard);
     type.Field("WinRank", &GameSettings::_winRank);
     type.Field("LooseRank", &GameSettings::_looseRank);
+    type.Check(&GameSettings::Check);
+}
+
+// A rank that asks for nothing is left as soon as it is reached, and the next as well, so the upgrades would never
+// end. The first in-run rank is 1, and a gain that is not negative keeps every later one above it.
+void GameSettings::Check() const
+{
+    if (_playerExperience.CalculateRaw(1) <= 0 || _playerExperience.GainPerLevel < 0)
+        throw std::invalid_argument(
+            "PlayerExperience must ask for more than 0 at rank 1, and its GainPerLevel must be at least 0");
 }

@@ -26,6 +26,8 @@ public:
     const Operator::Reward::Rank& LooseRank() const { return _looseRank; }
 
 private:
+    void Check() const;
+
     float _aimTimeRate = 0.2f;
     float _aimTimeTransition = 0.5f;
     Operator::Player::Health _playerHealth;

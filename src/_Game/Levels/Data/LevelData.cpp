@@ -12,7 +12,7 @@ REGISTER_TYPE(LevelData);
 void LevelData::Describe(TypeBuilder<LevelData>& type)
 {
     type.Field("DisplayName", &LevelData::DisplayName);
-    type.Field("MapData", &LevelData::MapData);
+    type.Field("MapData", &LevelData::MapData).With(Required{});
     type.Field("Difficulty", &LevelData::Difficulty);
     type.Field("DayNight", &LevelData::DayNight).With(Range{0, 1});
     type.Field("Arenas", &LevelData::Arenas).With(Required{});

@@ -6,7 +6,10 @@ REGISTER_TYPE(ArenaData);
 
 namespace {
 
-constexpr float MinCameraSizeMultiplier = 0.01f;
+/// Half to four times the usual view: nearer, the arena's edges are out of sight; farther, a mob is a speck.
+constexpr Range CameraSizeMultipliers{0.5, 4};
+/// Far above what any arena asks, and far below where a mob's health stops being a number.
+constexpr double MostDifficulty = 100;
 /// Far above what any arena gives, and still far below what would flood the rank's save.
 constexpr float MaxExperienceMultiplier = 100;
 
@@ -15,20 +18,15 @@ constexpr float MaxExperienceMultiplier = 100;
 void WaveTrigger::Describe(TypeBuilder<WaveTrigger>& type)
 {
     type.Field("Wave", &WaveTrigger::Wave);
-    type.Field("Time", &WaveTrigger::Time).With(Range::AtLeast(0));
+    type.Field("Time", &WaveTrigger::Time).With(Range{0, WaveData::LongestWait});
 }
 
 void ArenaData::Describe(TypeBuilder<ArenaData>& type)
 {
-    type.Field("Difficulty", &ArenaData::Difficulty);
+    type.Field("Difficulty", &ArenaData::Difficulty).With(Range{0, MostDifficulty});
     type.Field("ExperienceMultiplier", &ArenaData::ExperienceMultiplier).With(Range{0, MaxExperienceMultiplier});
     type.Field("Waves", &ArenaData::Waves).With(Required{});
-    type.Field("CameraSizeMultiplier", &ArenaData::CameraSizeMultiplier);
-}
-
-void ArenaData::OnFieldsChanged()
-{
-    CameraSizeMultiplier = std::max(CameraSizeMultiplier, MinCameraSizeMultiplier);
+    type.Field("CameraSizeMultiplier", &ArenaData::CameraSizeMultiplier).With(CameraSizeMultipliers);
 }
 
 float ArenaData::GetDuration() const

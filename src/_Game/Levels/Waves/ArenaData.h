@@ -22,14 +22,9 @@ public:
     float GetDuration() const;
     float GetMobCount() const;
 
-    void OnFieldsChanged() override;
-
     /// Multiplies the mobs' health.
     float Difficulty = 1;
     float ExperienceMultiplier = 1;
     std::vector<WaveTrigger> Waves;
     float CameraSizeMultiplier = 1;
-
-private:
-    void OnLoaded() override { OnFieldsChanged(); }
 };

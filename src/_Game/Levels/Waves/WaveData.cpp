@@ -6,9 +6,9 @@
 
 namespace {
 
-/// How far from its arena a mob may be placed, in metres: far beyond any map, and near enough for every query of
-/// the ground to stay exact.
-constexpr double MapReach = 1000;
+/// How far from its spawner a mob may be placed, in metres: half the stage's floor across. Farther, it lands by
+/// another arena, and may never find its way to the player.
+constexpr double MapReach = 15;
 
 } // namespace
 
@@ -27,7 +27,7 @@ bool MobConfig::IsSpawnable() const
 
 void WaveData::Describe(TypeBuilder<WaveData>& type)
 {
-    type.Field("Duration", &WaveData::Duration).With(Range::AtLeast(0));
+    type.Field("Duration", &WaveData::Duration).With(Range{0, LongestWait});
     type.Field("Spawner", &WaveData::Spawner);
     type.Field("Mobs", &WaveData::Mobs);
 }

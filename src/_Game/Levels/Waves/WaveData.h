@@ -27,6 +27,10 @@ public:
     /// Their names, a line each.
     std::string Print() const;
 
+    /// The most seconds that a wave's mobs may take to appear, or that an arena may wait for its next wave: a player
+    /// kept longer with nothing to do would take the level for stuck.
+    static constexpr double LongestWait = 60;
+
     /// The seconds over which the mobs appear one by one; 0 for all at once.
     float Duration = 0;
     /// The kinds of spawner that it may use.
