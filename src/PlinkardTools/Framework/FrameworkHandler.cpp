@@ -7,6 +7,9 @@ namespace PlinkardFramework {
 
 void FrameworkHandler::Run()
 {
+    // Such as the loading of the tutorial's level by a game whose boot has just failed, which would only delay its end.
+    if (!Application::Failure().empty())
+        return;
     const auto self = shared_from_this();
     try {
         Execute();

@@ -16,7 +16,7 @@ public:
 
     /// Executes this step as its sequence does. A step that throws leaves the sequence with no way on, and whoever
     /// waits for its end, such as a loading screen, waiting for ever: the program fails instead
-    /// (`Application::Fail`), with the cause.
+    /// (`Application::Fail`), with the cause. A program that has failed is ending, and takes no further step.
     void Run();
 
     void SetNext(std::shared_ptr<FrameworkHandler> next) { _nextHandler = std::move(next); }
