@@ -5,6 +5,7 @@
 #include "PlinkardTools/Core/Save/SerializedDate.h"
 #include "support/Test.h"
 
+#include <cerrno>
 #include <set>
 
 using namespace PlinkardTools::Core::Save;
@@ -79,6 +80,20 @@ TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
         const std::string aside = ++number == 1 ? ".damaged" : fmt::format(".{}.damaged", number);
         EXPECT_EQ(Files::Read(path.string() + aside), text);
     }
+}
+
+TEST_F(SaveDataTest, OnceAFileCouldNotBeReadADamagedOneIsNeitherSetAsideNorDeleted)
+{
+    Files::Write(path, "not JSON");
+    Application::FailToRead(UnreadableFile(Application::PersistentDataPath() / "other.save", EACCES));
+
+    ExpectLog("[Save] Error, fail to load file at " + path.string());
+    EXPECT_FALSE(save->Load());
+    EXPECT_EQ(save->currentLevel, 0);
+    save->Delete();
+
+    EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(path.parent_path()), {}), std::set<fs::path>{path});
+    EXPECT_EQ(Files::Read(path), "not JSON");
 }
 
 /// Ways for a save to be there and yet unreadable.

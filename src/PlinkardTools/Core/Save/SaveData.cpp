@@ -55,7 +55,8 @@ bool SaveData::Load()
         return false;
     }
     if (!wasRead) {
-        if (Files::Exists(path))
+        // Setting it aside is a change to the folder too, which a program that may not write there must not make.
+        if (Files::Exists(path) && Application::MayWritePersistentData())
             MoveAside(path);
         ResetData();
     }
@@ -72,7 +73,8 @@ void SaveData::CheckReadable() const
 
 void SaveData::Delete()
 {
-    DeleteFile(FilePath());
+    if (Application::MayWritePersistentData())
+        DeleteFile(FilePath());
 }
 
 void SaveData::DeleteFile(const fs::path& filePath)
