@@ -1,5 +1,6 @@
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Files.h"
+#include "Engine/Core/System/Preferences.h"
 #include "PlinkardTools/Core/Save/ScriptableSaveData.h"
 #include "PlinkardTools/Core/Save/SerializationManager.h"
 #include "PlinkardTools/Core/Save/SerializedDate.h"
@@ -140,6 +141,26 @@ INSTANTIATE_TEST_SUITE_P(, UnreadableSave,
                                                     },
                                                     "Permission denied"}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveDataTest, InAFolderThatMayNotBeSearchedASaveIsUnreadableNotMissing)
+{
+    save->currentLevel = 5;
+    save->Save();
+    const std::string saved = Files::Read(path);
+    const fs::path folder = path.parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_write);
+    GiveUpRootsPowers();
+
+    ExpectLog("[Save] Cannot read " + path.string() + ": Permission denied");
+    ExpectLog("Cannot read " + (folder / "preferences.json").string() + ": Permission denied");
+    EXPECT_FALSE(save->Load());
+    EXPECT_FALSE(save->IsLoaded());
+    EXPECT_EQ(Preferences::GetString("Key", "none"), "none");
+    EXPECT_THAT(Application::Failure(), testing::StartsWith("Cannot read " + path.string()));
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Files::Read(path), saved);
+}
 
 TEST_F(SaveDataTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
 {

@@ -67,7 +67,7 @@ bool SaveData::Load()
 
 void SaveData::CheckReadable() const
 {
-    if (const fs::path path = FilePath(); Files::Exists(path))
+    if (const fs::path path = FilePath(); !Files::IsMissing(path))
         Files::Read(path);
 }
 
