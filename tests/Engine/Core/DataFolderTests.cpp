@@ -10,7 +10,9 @@
 #include <poll.h>
 #include <pwd.h>
 #include <set>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,6 +134,17 @@ std::string OutcomeForAStranger(const fs::path& folder)
     return outcome;
 }
 
+/// Which no one can open, as another program's that listens there.
+void MakeSocket(const fs::path& file)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(file.native().size(), sizeof(address.sun_path));
+    std::ranges::copy(file.native(), address.sun_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(listener);
+}
+
 TEST(FolderLock, ALockFileThatCannotCarryTheLockRefusesTheFolderAtOnceNamingItAndChangesNothing)
 {
     // The stranger may write over this file, as a lock that took it for its own would.
@@ -150,6 +163,7 @@ TEST(FolderLock, ALockFileThatCannotCarryTheLockRefusesTheFolderAtOnceNamingItAn
     const Case cases[] = {
         {"a FIFO that the stranger may only read", [](const fs::path& file) { mkfifo(file.c_str(), 0444); }},
         {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a socket", [](const fs::path& file) { MakeSocket(file); }},
         {"a symbolic link", [&](const fs::path& file) { fs::create_symlink(notes, file); }},
         {"a second name of another file", [&](const fs::path& file) { fs::create_hard_link(notes, file); }},
         {"a file that no one may read or write", withMode(fs::perms::none)},

@@ -1,10 +1,12 @@
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Files.h"
+#include "Engine/Core/System/Preferences.h"
 #include "PlinkardTools/Core/Save/ScriptableSaveData.h"
 #include "PlinkardTools/Core/Save/SerializationManager.h"
 #include "PlinkardTools/Core/Save/SerializedDate.h"
 #include "support/Test.h"
 
+#include <cerrno>
 #include <set>
 
 using namespace PlinkardTools::Core::Save;
@@ -81,6 +83,20 @@ TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
     }
 }
 
+TEST_F(SaveDataTest, OnceAFileCouldNotBeReadADamagedOneIsNeitherSetAsideNorDeleted)
+{
+    Files::Write(path, "not JSON");
+    Application::FailToRead(UnreadableFile(Application::PersistentDataPath() / "other.save", EACCES));
+
+    ExpectLog("[Save] Error, fail to load file at " + path.string());
+    EXPECT_FALSE(save->Load());
+    EXPECT_EQ(save->currentLevel, 0);
+    save->Delete();
+
+    EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(path.parent_path()), {}), std::set<fs::path>{path});
+    EXPECT_EQ(Files::Read(path), "not JSON");
+}
+
 /// Ways for a save to be there and yet unreadable.
 struct Unreadable {
     const char* name;
@@ -125,6 +141,26 @@ INSTANTIATE_TEST_SUITE_P(, UnreadableSave,
                                                     },
                                                     "Permission denied"}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveDataTest, InAFolderThatMayNotBeSearchedASaveIsUnreadableNotMissing)
+{
+    save->currentLevel = 5;
+    save->Save();
+    const std::string saved = Files::Read(path);
+    const fs::path folder = path.parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_write);
+    GiveUpRootsPowers();
+
+    ExpectLog("[Save] Cannot read " + path.string() + ": Permission denied");
+    ExpectLog("Cannot read " + (folder / "preferences.json").string() + ": Permission denied");
+    EXPECT_FALSE(save->Load());
+    EXPECT_FALSE(save->IsLoaded());
+    EXPECT_EQ(Preferences::GetString("Key", "none"), "none");
+    EXPECT_THAT(Application::Failure(), testing::StartsWith("Cannot read " + path.string()));
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Files::Read(path), saved);
+}
 
 TEST_F(SaveDataTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
 {

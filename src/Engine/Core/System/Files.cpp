@@ -204,3 +204,9 @@ bool Files::Exists(const fs::path& path)
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
+
+bool Files::IsMissing(const fs::path& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}

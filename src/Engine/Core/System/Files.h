@@ -49,4 +49,9 @@ void RemoveDraftsOf(const std::filesystem::path& file);
 /// Whether anything is there. Never throws.
 bool Exists(const std::filesystem::path& path);
 
+/// Whether the system says that nothing is there. Unlike `!Exists`, it is false where the system cannot tell, as in a
+/// folder that may not be searched: a reader that takes only such a file for missing never plays on from nothing in
+/// place of one that it may not read. Never throws.
+bool IsMissing(const std::filesystem::path& path);
+
 } // namespace Files

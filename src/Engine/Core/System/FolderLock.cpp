@@ -72,7 +72,7 @@ int OpenLockFile(const fs::path& folder)
     if (descriptor < 0) {
         const int error = errno;
         const bool isThere = lstat(file.c_str(), &status) == 0;
-        if (isThere && (error == ELOOP || error == EISDIR))
+        if (isThere && !S_ISREG(status.st_mode))
             Refuse(folder, fmt::format("is {}, not a plain file", KindOf(status.st_mode)));
         if (isThere && IsUnwritable(error))
             Refuse(folder, fmt::format("cannot be read ({})", std::strerror(error)));

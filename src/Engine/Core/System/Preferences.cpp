@@ -19,7 +19,7 @@ std::filesystem::path FilePath()
 Values ReadValues(const std::filesystem::path& path)
 {
     Application::RemoveDraftsOf(path);
-    if (!Files::Exists(path))
+    if (Files::IsMissing(path))
         return {};
     try {
         return ParseJson(Files::Read(path)).get<Values>();

@@ -55,7 +55,8 @@ bool SaveData::Load()
         return false;
     }
     if (!wasRead) {
-        if (Files::Exists(path))
+        // Setting it aside is a change to the folder too, which a program that may not write there must not make.
+        if (Files::Exists(path) && Application::MayWritePersistentData())
             MoveAside(path);
         ResetData();
     }
@@ -66,13 +67,14 @@ bool SaveData::Load()
 
 void SaveData::CheckReadable() const
 {
-    if (const fs::path path = FilePath(); Files::Exists(path))
+    if (const fs::path path = FilePath(); !Files::IsMissing(path))
         Files::Read(path);
 }
 
 void SaveData::Delete()
 {
-    DeleteFile(FilePath());
+    if (Application::MayWritePersistentData())
+        DeleteFile(FilePath());
 }
 
 void SaveData::DeleteFile(const fs::path& filePath)

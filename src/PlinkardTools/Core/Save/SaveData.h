@@ -50,8 +50,8 @@ public:
     void Save();
 
     /// False, with the data reset, when there is no file or it is damaged. A damaged one, whose bytes make no save,
-    /// is kept under a name that ends in ".damaged", where no later save overwrites it. A file that is there but
-    /// cannot be read is left as it is, and the program fails with `Application::FailToRead`.
+    /// is kept under a name that ends in ".damaged", where no later save overwrites it, unless nothing may be written.
+    /// A file that is there but cannot be read is left as it is, and the program fails with `Application::FailToRead`.
     bool Load();
 
     /// Reads the file, if there is one, and throws `UnreadableFile` when it is there but cannot be read; changes
@@ -61,6 +61,7 @@ public:
     /// Whether `Load` has run, with or without a file, and found no file that cannot be read.
     bool IsLoaded() const { return _isLoaded; }
 
+    /// Does nothing where `Save` would write nothing.
     void Delete();
     static void DeleteFile(const std::filesystem::path& filePath);
 

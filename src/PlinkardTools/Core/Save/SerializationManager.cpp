@@ -85,7 +85,7 @@ bool SerializationManager::Write(std::string_view bytes, const Path& filePath, E
 bool SerializationManager::Read(const Path& filePath, SaveFormat format,
                                 const std::function<void(std::string_view)>& takeJson)
 {
-    if (!Files::Exists(filePath)) {
+    if (Files::IsMissing(filePath)) {
         if (format == SaveFormat::Binary)
             Log::Error("[Save] Error, can not load from path {}", filePath.string());
         return false;
