@@ -1,7 +1,6 @@
 #include "PlinkardTools/AudioManager/AudioLibrary.h"
 
 #include "Engine/Engine.h"
-#include "Engine/Scene/Content/ContentFiles.h"
 
 namespace PlinkardTools::AudioManager {
 
@@ -38,9 +37,8 @@ Ref<AudioLibrary> AudioLibrary::Instance()
 {
     // A game may go without sound, but a library that is there and cannot be read is content gone wrong: it throws
     // for whoever first asks, which is the game's start.
-    constexpr std::string_view Path = "AudioManager/AudioLibrary";
-    if (!_instance && !Resources::FindFile(fmt::format("{}{}", Path, ContentFiles::AssetExtension)).empty())
-        _instance = Resources::Require<AudioLibrary>(Path);
+    if (!_instance)
+        _instance = Resources::Find<AudioLibrary>("AudioManager/AudioLibrary");
     if (!_instance)
         Log::Error("[AudioManager] Can't find AudioLibrary asset in resources folder");
     return _instance;

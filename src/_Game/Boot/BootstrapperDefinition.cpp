@@ -58,10 +58,10 @@ void CheckSaves()
     // nothing and then overwrite.
     std::vector<Ref<SaveMaster::SaveData>> saves = SaveMaster::Saves();
     try {
-        if (Resources::FindFile("VaultSettings.asset.json").empty())
+        const auto vault = Resources::Find<PlinkardTools::Vault::VaultSettings>("VaultSettings");
+        if (!vault)
             throw ContentError("Cannot start without the vault's settings VaultSettings.asset.json, which is in no "
                                "content folder");
-        const auto vault = Resources::Require<PlinkardTools::Vault::VaultSettings>("VaultSettings");
         if (!vault->Save)
             throw ContentError("VaultSettings.asset.json: Save must be set");
         saves.push_back(vault->Save);

@@ -58,6 +58,15 @@ std::shared_ptr<Import> GetImport(std::string_view path, const FileKind& kind)
     return import;
 }
 
+} // namespace
+
+Importer::Importer(std::string extension, void (*import)(Import&))
+{
+    FileKinds().push_back({std::move(extension), import});
+}
+
+namespace Resources {
+
 Object* Find(std::string_view reference, ClassFilter filter)
 {
     const std::size_t hash = reference.find('#');
@@ -74,15 +83,6 @@ Object* Find(std::string_view reference, ClassFilter filter)
     }
     return nullptr;
 }
-
-} // namespace
-
-Importer::Importer(std::string extension, void (*import)(Import&))
-{
-    FileKinds().push_back({std::move(extension), import});
-}
-
-namespace Resources {
 
 void AddFolder(fs::path folder)
 {

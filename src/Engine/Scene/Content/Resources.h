@@ -21,8 +21,17 @@ void AddFolder(std::filesystem::path folder);
 /// Where that file is, for a path with its extension; empty when no content folder has it.
 std::filesystem::path FindFile(std::string_view path);
 
+Object* Find(std::string_view path, ClassFilter filter);
 Object* Load(std::string_view path, ClassFilter filter);
 Object& Require(std::string_view path, ClassFilter filter);
+
+/// Empty when there is no such content; throws `ContentError` when it is faulty. For content that may be left out,
+/// but not left damaged.
+template <class T>
+Ref<T> Find(std::string_view path)
+{
+    return static_cast<T*>(Find(path, ClassFilter::Of<T>()));
+}
 
 /// Empty when there is no such content, silently, and when it is faulty, with an error logged.
 template <class T>

@@ -1,9 +1,6 @@
 #include "Engine/Scene/Content/SceneList.h"
 
-#include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/Content/Resources.h"
-
-#include <fmt/core.h>
 
 REGISTER_TYPE(SceneList);
 
@@ -15,7 +12,6 @@ void SceneList::Describe(TypeBuilder<SceneList>& type)
 std::span<const std::string> SceneList::Paths()
 {
     // Content may go without a list, but one that is there and cannot be read would leave every scene unfound.
-    if (Resources::FindFile(fmt::format("Scenes{}", ContentFiles::AssetExtension)).empty())
-        return {};
-    return Resources::Require<SceneList>("Scenes")->_scenes;
+    const Ref<SceneList> list = Resources::Find<SceneList>("Scenes");
+    return list ? list->_scenes : std::span<const std::string>();
 }

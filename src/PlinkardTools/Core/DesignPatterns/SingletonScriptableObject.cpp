@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/System/Application.h"
-#include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/FrameLoop.h"
 
@@ -25,10 +24,9 @@ void SingletonScriptableObjectBase::OnBeforeSceneLoad()
         if (!attribute)
             continue;
         // A class may go without its settings, but not with others than those given.
-        if (Resources::FindFile(attribute->Filename() + ContentFiles::AssetExtension).empty())
-            continue;
         try {
-            Resources::Require<SingletonScriptableObjectBase>(attribute->Filename())->Initialize();
+            if (const auto settings = Resources::Find<SingletonScriptableObjectBase>(attribute->Filename()))
+                settings->Initialize();
         } catch (const ContentError& error) {
             Log::Write(LogType::Error, error.what());
             Application::Fail(error.what());
