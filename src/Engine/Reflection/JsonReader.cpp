@@ -133,7 +133,7 @@ void JsonReader::ReadField(const Field& field, void* record, std::string_view na
     }
     // A field inside one with a range keeps that range unless it has its own.
     const Range* outer = _range;
-    if (const Range* own = field.attributes.Find<Range>())
+    if (const Range* own = Limits::RangeOf(field))
         _range = own;
     ReadAt(_place.empty() ? name : fmt::format(".{}", name), *field.type, value, json);
     _range = outer;

@@ -1,5 +1,7 @@
 #include "Engine/Reflection/Limits.h"
 
+#include "Engine/Reflection/Types.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -13,29 +15,105 @@ bool IsSet(const void* reference)
     return Owner::Find(*static_cast<const OwnerId*>(reference)) != nullptr;
 }
 
-/// Why a required value is not there, or nothing when it is.
+bool IsEmpty(const Type& type, const void* value)
+{
+    if (type.kind == Kind::Reference)
+        return !IsSet(value);
+    if (type.kind == Kind::Polymorphic)
+        return type.polymorphic.get(value).second == nullptr;
+    bool empty = true;
+    type.container.forEach(value, [&](std::string_view, const void*) { empty = false; });
+    return empty;
+}
+
+/// The first reference of a list or map that is not set, as "[2]" or "[\"key\"]"; empty when there is none.
+std::string UnsetEntry(const Type& type, const void* value)
+{
+    if (type.kind != Kind::List && type.kind != Kind::Map)
+        return {};
+    if (type.element->kind != Kind::Reference)
+        return {};
+    std::string unset;
+    int count = 0;
+    type.container.forEach(value, [&](std::string_view key, const void* element) {
+        if (unset.empty() && !IsSet(element))
+            unset = type.kind == Kind::Map ? fmt::format("[\"{}\"]", key) : fmt::format("[{}]", count);
+        ++count;
+    });
+    return unset;
+}
+
+/// Why a value that the field declares required, or whose entries must be set, is not there; empty when it is.
 std::string MissingFrom(const Field& field, const void* value)
 {
     const Type& type = *field.type;
-    if (type.kind == Kind::Reference)
-        return IsSet(value) ? "" : fmt::format("{} must be set", field.name);
-    if (!type.container.forEach)
-        return {};
+    if (field.attributes.Find<Required>() && IsEmpty(type, value)) {
+        const bool isWhole = type.kind == Kind::List || type.kind == Kind::Map;
+        return field.name + (isWhole ? " must not be empty" : " must be set");
+    }
+    if (const std::string entry = UnsetEntry(type, value); !entry.empty())
+        return fmt::format("{}{} must be set", field.name, entry);
+    return {};
+}
 
-    std::string missing;
-    int count = 0;
-    type.container.forEach(value, [&](std::string_view key, const void* element) {
-        if (missing.empty() && type.element->kind == Kind::Reference && !IsSet(element)) {
-            const std::string label = type.kind == Kind::Map    ? fmt::format("[\"{}\"]", key)
-                                      : type.kind == Kind::List ? fmt::format("[{}]", count)
-                                                                : "";
-            missing = fmt::format("{}{} must be set", field.name, label);
-        }
-        ++count;
-    });
-    if (count == 0)
-        return field.name + (type.kind == Kind::Optional ? " must be set" : " must not be empty");
-    return missing;
+bool HoldsReferences(const Type& type)
+{
+    switch (type.kind) {
+    case Kind::Reference:
+    case Kind::Polymorphic: return true;
+    case Kind::List:
+    case Kind::Map:
+    case Kind::Optional: return HoldsReferences(*type.element);
+    default: return false;
+    }
+}
+
+bool IsNumber(const Type& type)
+{
+    return type.kind == Kind::Integer || type.kind == Kind::Float || type.kind == Kind::Double;
+}
+
+/// A vector, a quaternion, a colour: a record of numbers alone, which the field that holds it gives a meaning.
+bool IsNumberRecord(const Type& type)
+{
+    return type.kind == Kind::Record && !type.fields.empty() &&
+           std::ranges::all_of(type.fields, [](const Field& field) { return IsNumber(*field.type); });
+}
+
+/// Whether the value holds numbers that its own field must give a range for.
+bool NeedsRange(const Type& type)
+{
+    if (IsNumber(type))
+        return true;
+    if (IsNumberRecord(type))
+        return !type.attributes.Find<Range>();
+    const bool isContainer = type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional;
+    return isContainer && NeedsRange(*type.element);
+}
+
+void CollectRecords(const Type& type, std::vector<const Type*>& found)
+{
+    if (std::ranges::count(found, &type) > 0)
+        return;
+    switch (type.kind) {
+    case Kind::Record:
+        // The field that holds a vector or a colour gives the range of its numbers.
+        if (IsNumberRecord(type))
+            return;
+        found.push_back(&type);
+        for (const Field& field : type.fields)
+            CollectRecords(*field.type, found);
+        break;
+    case Kind::List:
+    case Kind::Map:
+    case Kind::Optional: CollectRecords(*type.element, found); break;
+    case Kind::Polymorphic:
+        CollectRecords(*type.element, found);
+        for (const Type* subclass : Types::DerivedFrom(*type.element))
+            CollectRecords(*subclass, found);
+        break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -92,10 +170,16 @@ std::optional<double> Range::FirstOutside(const Type& type, const void* value) c
     return outside;
 }
 
+const Range* Limits::RangeOf(const Field& field)
+{
+    const Range* own = field.attributes.Find<Range>();
+    return own ? own : field.type->attributes.Find<Range>();
+}
+
 std::optional<Limits::Missing> Limits::FindMissing(const Type& type, const void* record)
 {
     for (const Field& field : type.fields) {
-        if (!field.attributes.Find<Required>())
+        if (field.isTransient || (!HoldsReferences(*field.type) && !field.attributes.Find<Required>()))
             continue;
         if (std::string missing = MissingFrom(field, field.In(record)); !missing.empty())
             return Limits::Missing{&field, std::move(missing)};
@@ -107,4 +191,25 @@ void Limits::CheckRequired(const Type& type, const void* record)
 {
     if (const std::optional<Missing> missing = FindMissing(type, record))
         throw std::invalid_argument(missing->message);
+}
+
+std::string Limits::FindUndeclared(const Field& field)
+{
+    if (field.isTransient)
+        return {};
+    const Type& type = *field.type;
+    const bool isContainer = type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional;
+    const bool mayBeEmpty = isContainer || type.kind == Kind::Reference || type.kind == Kind::Polymorphic;
+    if (mayBeEmpty && !field.attributes.Find<Required>() && !field.attributes.Find<Optional>())
+        return fmt::format("{} says neither Required nor Optional", field.name);
+    if (NeedsRange(type) && !RangeOf(field))
+        return fmt::format("{} holds numbers, but gives no Range", field.name);
+    return {};
+}
+
+std::vector<const Type*> Limits::RecordsWithin(const Type& type)
+{
+    std::vector<const Type*> found;
+    CollectRecords(type, found);
+    return found;
 }

@@ -29,9 +29,39 @@ struct Range {
     std::optional<double> FirstOutside(const Type& type, const void* value) const;
 };
 
-/// Marks a reference that must be set, or a list or map that must not be empty and whose every reference is set:
-/// `.With(Required{})`. Content that leaves it so is refused where it is read, naming the field.
+/// Ranges that most numbers take, in one word: `.With(Ranges::Duration)`. A number that none of them fits is given a
+/// range of its own, named for what it means, beside the field.
+namespace Ranges {
+
+/// Every finite number does no harm here, such as a colour's channel, an Euler angle or an offset that only moves a
+/// picture. Saying so is still a declaration: it tells the reader that someone looked.
+inline constexpr Range Free{};
+/// A share, a chance, a blend, a normalised place along something.
+inline constexpr Range Fraction{0, 1};
+/// Seconds: up to an hour, longer than anything in a level should wait.
+inline constexpr Range Duration{0, 3600};
+/// How many of something the game makes or holds at once: bullets, pooled objects, entries to draw.
+inline constexpr Range Count{0, 1000};
+/// A multiplier or a speed factor, which a time or a size is scaled by.
+inline constexpr Range Rate{0, 100};
+/// Metres along the ground, which a map spans a few tens of.
+inline constexpr Range Distance{0, 1000};
+/// A place in the world or on the screen, in metres or pixels.
+inline constexpr Range Position{-10000, 10000};
+/// Degrees of a turn, an aim or a spread.
+inline constexpr Range Angle{-360, 360};
+
+} // namespace Ranges
+
+/// Marks a reference that must be set, a `std::shared_ptr` or `std::optional` that must hold a value, or a list or map
+/// that must not be empty and whose every reference is set: `.With(Required{})`. Content that leaves it so is refused
+/// where it is read, naming the field.
 struct Required {};
+
+/// Marks a reference, list, map, optional or shared pointer that content may leave unset or empty, because the code
+/// that uses it copes with nothing, and a test shows it does: `.With(Optional{})`. A list or map of references may be
+/// empty, but each reference that it holds must still be set.
+struct Optional {};
 
 namespace Limits {
 
@@ -41,10 +71,23 @@ struct Missing {
     std::string message;
 };
 
+/// The range that the field declares, or else that its type declares for all its uses; null when neither does.
+const Range* RangeOf(const Field& field);
+
 /// The first required field of the record that is unset or empty.
 std::optional<Missing> FindMissing(const Type& type, const void* record);
 
 /// Throws `std::invalid_argument` saying what `FindMissing` finds.
 void CheckRequired(const Type& type, const void* record);
+
+/// What a field fails to declare of what it may hold, or empty when it declares all: a reference, a list, a map, an
+/// optional or a shared pointer says whether it is `Required` or `Optional`, and a field that holds numbers gives
+/// their `Range`. A record holds its own declarations, but one of numbers alone, such as a vector or a colour, is a
+/// number to the field that holds it, unless the record's type gives a range for all its uses.
+std::string FindUndeclared(const Field& field);
+
+/// The record types that a value of the type holds, at any depth, itself included; for a shared pointer, every
+/// registered class that it may hold. For a walk over all that content can build.
+std::vector<const Type*> RecordsWithin(const Type& type);
 
 } // namespace Limits

@@ -65,6 +65,8 @@ void Describe(TypeBuilder<Quat>& type)
     type.Field("y", &Quat::y);
     type.Field("z", &Quat::z);
     type.Field("w", &Quat::w);
+    // Content writes a rotation as angles, and every finite angle is a rotation.
+    type.With(Ranges::Free);
     type.Shorthand(+[](const std::vector<float>& degrees) {
         RequireCount(degrees, 3);
         return FromEuler({degrees[0], degrees[1], degrees[2]});
@@ -89,6 +91,8 @@ void Describe(TypeBuilder<Color>& type)
     type.Field("g", &Color::g);
     type.Field("b", &Color::b);
     type.Field("a", &Color::a);
+    // A channel beyond 1 is a glow, and one below 0 draws as black: no colour can harm the game.
+    type.With(Ranges::Free);
     type.Shorthand(+[](const std::string& text) {
         if (const auto color = Color::TryParse(text))
             return *color;

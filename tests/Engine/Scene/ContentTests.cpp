@@ -76,10 +76,16 @@ public:
         type.Field("reach", &Latch::reach).With(Range{-10, 10});
         type.Field("rate", &Latch::rate).With(Range::Above(0));
         type.Field("notches", &Latch::notches).With(Range::AtLeast(0));
+        type.Field("handle", &Latch::handle).With(Optional{});
+        type.Field("spares", &Latch::spares).With(Optional{});
+        type.Field("spring", &Latch::spring).With(Required{});
     }
 
     Ref<Transform> bolt;
     std::vector<Ref<Transform>> pins;
+    Ref<Transform> handle;
+    std::vector<Ref<Transform>> spares;
+    std::shared_ptr<Hinge> spring;
     int turns = 1;
     Vec2 reach;
     float rate = 1;
@@ -185,7 +191,8 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
 
 TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
 {
-    WriteContent("Latch.template.json", R"({"components": {"Latch": {"bolt": "./Bolt", "pins": ["./Bolt"]}},
+    WriteContent("Latch.template.json", R"({"components": {"Latch": {"bolt": "./Bolt", "pins": ["./Bolt"],
+                                                                 "spring": {"type": "SpringHinge"}}},
                                            "children": [{"name": "Bolt"}]})");
     WriteContent("Loose.template.json", R"({"template": "Latch", "components": {"Latch": {"bolt": null}}})");
     const auto latch = [](std::string_view fields) {
@@ -202,7 +209,10 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
         {latch(R"("bolt": null)"), place + ": bolt must be set"},
         {latch(R"("pins": [])"), place + ": pins must not be empty"},
         {latch(R"("pins": ["./Bolt", null])"), place + ": pins[1] must be set"},
-        {R"({"components": {"Latch": {"pins": ["."]}}})", place + ": bolt must be set"},
+        {latch(R"("spares": ["./Bolt", null])"), place + ": spares[1] must be set"},
+        {latch(R"("spring": null)"), place + ": spring must be set"},
+        {R"({"components": {"Latch": {"pins": ["."], "spring": {"type": "SpringHinge"}}}})",
+         place + ": bolt must be set"},
         {R"({"template": "Loose"})", "Loose.template.json: components.Latch: bolt must be set"},
     };
     for (const auto& [text, message] : cases) {
@@ -210,7 +220,9 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
         ExpectLog(message);
         EXPECT_FALSE(Resources::Load<SceneObject>("Bad")) << message;
     }
-    WriteContent("Bad.template.json", latch(R"("turns": 5, "reach": [-10, 10], "rate": 1e-9, "notches": [0])"));
+    WriteContent(
+        "Bad.template.json",
+        latch(R"("turns": 5, "reach": [-10, 10], "rate": 1e-9, "notches": [0], "handle": null, "spares": [])"));
     EXPECT_TRUE(Resources::Load<SceneObject>("Bad"));
 }
 

@@ -71,7 +71,7 @@ Range Agent::Allowed() const
     const ValuePlace field = GetField();
     if (!field)
         return _linkedRange;
-    const Range* declared = field.field ? field.field->attributes.Find<Range>() : nullptr;
+    const Range* declared = field.field ? Limits::RangeOf(*field.field) : nullptr;
     return declared ? *declared : Range();
 }
 

@@ -1,0 +1,82 @@
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Reflection/Types.h"
+#include "support/TestGame.h"
+
+#include <fmt/ranges.h>
+
+namespace {
+
+/// Fields that the record has of its own, rather than through its base, which answers for those.
+std::vector<const Field*> OwnFields(const Type& record)
+{
+    std::vector<const Field*> own;
+    for (const Field& field : record.fields) {
+        if (!record.base || !record.base->FindField(field.name))
+            own.push_back(&field);
+    }
+    return own;
+}
+
+/// "WeaponData.Visual says neither Required nor Optional", for each field of the records that the types hold.
+std::vector<std::string> Undeclared(std::span<const Type* const> types)
+{
+    std::vector<const Type*> records;
+    for (const Type* type : types) {
+        for (const Type* record : Limits::RecordsWithin(*type)) {
+            if (std::ranges::count(records, record) == 0)
+                records.push_back(record);
+        }
+    }
+    std::vector<std::string> undeclared;
+    for (const Type* record : records) {
+        for (const Field* field : OwnFields(*record)) {
+            if (const std::string missing = Limits::FindUndeclared(*field); !missing.empty())
+                undeclared.push_back(fmt::format("{}.{}", record->name, missing));
+        }
+    }
+    return undeclared;
+}
+
+struct Wick {
+    virtual ~Wick() = default;
+};
+
+struct Lantern {
+    Ref<Transform> hook;
+    std::vector<int> wicks;
+    Vec3 glow;
+    Color flame;
+    float oil = 1;
+    std::shared_ptr<Wick> spare;
+    std::string label;
+
+    static void Describe(TypeBuilder<Lantern>& type)
+    {
+        type.Field("hook", &Lantern::hook);
+        type.Field("wicks", &Lantern::wicks).With(Optional{});
+        type.Field("glow", &Lantern::glow);
+        type.Field("flame", &Lantern::flame);
+        type.Field("oil", &Lantern::oil).With(Ranges::Fraction);
+        type.Field("spare", &Lantern::spare).With(Required{});
+        type.Field("label", &Lantern::label);
+    }
+};
+
+} // namespace
+
+// The loader, the saves and the inspector all take what a field may hold from its declaration, so a field that makes
+// none lets content crash, hang or stall the game with a value that nothing refuses.
+TEST(Declarations, EveryFieldOfWhatContentCanBuildSaysWhatItMayHold)
+{
+    const std::vector<std::string> undeclared = Undeclared(Types::All());
+    EXPECT_TRUE(undeclared.empty()) << undeclared.size() << " fields declare too little:\n"
+                                    << fmt::format("{}", fmt::join(undeclared, "\n"));
+}
+
+TEST(Declarations, AReferenceOrListWithoutRequiredOrOptionalAndANumberWithoutARangeAreFound)
+{
+    const Type* const lantern[] = {&TypeOf<Lantern>()};
+    EXPECT_THAT(Undeclared(lantern), testing::ElementsAre("Lantern.hook says neither Required nor Optional",
+                                                          "Lantern.wicks holds numbers, but gives no Range",
+                                                          "Lantern.glow holds numbers, but gives no Range"));
+}
