@@ -101,6 +101,9 @@ void CollectRecords(const Type& type, std::vector<const Type*>& found)
         if (IsNumberRecord(type))
             return;
         found.push_back(&type);
+        // A base that is not registered itself, such as a template, is reached only from here.
+        if (type.base)
+            CollectRecords(*type.base, found);
         for (const Field& field : type.fields)
             CollectRecords(*field.type, found);
         break;

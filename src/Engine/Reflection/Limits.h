@@ -87,7 +87,7 @@ void CheckRequired(const Type& type, const void* record);
 std::string FindUndeclared(const Field& field);
 
 /// The record types that a value of the type holds, at any depth, itself included; for a shared pointer, every
-/// registered class that it may hold. For a walk over all that content can build.
+/// registered class that it may hold; and the bases of each. For a walk over all that content can build.
 std::vector<const Type*> RecordsWithin(const Type& type);
 
 } // namespace Limits
