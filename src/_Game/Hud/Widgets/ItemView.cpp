@@ -53,10 +53,12 @@ void ItemView::Hide()
 
 void ItemView::Appear()
 {
-    _animation->Play("Animation_ItemView_Appear");
+    if (_animation)
+        _animation->Play("Animation_ItemView_Appear");
 }
 
 void ItemView::Disappear()
 {
-    _animation->Play("Animation_ItemView_Disappear");
+    if (_animation)
+        _animation->Play("Animation_ItemView_Disappear");
 }
