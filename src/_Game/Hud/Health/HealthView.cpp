@@ -12,6 +12,8 @@ REGISTER_TYPE(HealthView);
 namespace {
 
 constexpr float FadeSeconds = 1;
+/// Each section is a scene object of its own, so a long life makes each hold more rather than build thousands.
+constexpr int MostSections = static_cast<int>(Ranges::Count.max);
 
 } // namespace
 
@@ -66,7 +68,8 @@ void HealthView::GenerateHealthSections()
 
     if (!_segmented)
         _healthPerSection = _max;
-    const int count = _segmented ? Math::CeilToInt(_max / _healthPerSection) : 1;
+    _healthPerSection = std::max(_healthPerSection, _max / MostSections);
+    const int count = _segmented ? std::min(Math::CeilToInt(_max / _healthPerSection), MostSections) : 1;
     for (int i = 0; i < count; ++i) {
         const Ref<HealthSectionView> section = Instantiate(_sectionTemplate, _container);
         section->SetFillColor(_fillColor);
