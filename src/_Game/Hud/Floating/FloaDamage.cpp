@@ -33,7 +33,8 @@ void FloaDamage::Describe(TypeBuilder<FloaDamage>& type)
 
 void FloaDamage::ShowDamage(const Damage& damage)
 {
-    if (!_active || !damage.Target)
+    const Ref<FloaText> texts = FloaText::Instance();
+    if (!_active || !damage.Target || !texts)
         return;
 
     const float amount = _ceil && damage.Amount < 1 ? std::ceil(damage.Amount) : damage.Amount;
@@ -43,20 +44,21 @@ void FloaDamage::ShowDamage(const Damage& damage)
     ClaimPositionAbove(*damage.Target);
 
     if (damage.Damager && damage.Damager->Faction() != Pawn::PlayerFaction) {
-        FloaText::Instance()->Show(target, "-" + number, Look(_palette->GetColorById("red"), HurtSize));
+        texts->Show(target, "-" + number, Look(_palette->GetColorById("red"), HurtSize));
     } else {
         const DamageLibrary::Item* item = _library ? _library->TryGet(damage.Type) : nullptr;
         const int size = damage.Type == DamageLibrary::DamageType::RAW ? _size : ElementalSize;
-        FloaText::Instance()->Show(target, number, Look(item ? item->Color : Color::White, size));
+        texts->Show(target, number, Look(item ? item->Color : Color::White, size));
     }
 }
 
 void FloaDamage::ShowHeal(const Heal& heal)
 {
-    if (!_active || !heal.Target)
+    const Ref<FloaText> texts = FloaText::Instance();
+    if (!_active || !heal.Target || !texts)
         return;
-    FloaText::Instance()->Show(ClaimPositionAbove(*heal.Target), Format::Composite("+{0}", heal.Amount),
-                               Look(_palette->GetColorById("green"), HealSize));
+    texts->Show(ClaimPositionAbove(*heal.Target), Format::Composite("+{0}", heal.Amount),
+                Look(_palette->GetColorById("green"), HealSize));
 }
 
 Vec3 FloaDamage::GetAdjustedPosition(Vec3 position) const
