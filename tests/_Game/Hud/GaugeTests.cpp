@@ -142,8 +142,9 @@ TEST(HealthView, ALifeTooLongForAThousandSectionsHasLongerOnes)
 
 TEST(HealthView, FollowsAPawnUntilItIsReleased)
 {
-    const auto view = Spawn(R"({"components": {"RectTransform": {},
-        "PawnHealthView": {"_sectionTemplate": "Hud/BarSection", "_container": ".", "_segmented": false}}})")
+    const auto view = Spawn(R"({"components": {"RectTransform": {}, "CanvasGroup": {},
+        "PawnHealthView": {"_sectionTemplate": "Hud/BarSection", "_container": ".", "_canvasGroup": ".",
+        "_rectTransform": ".", "_segmented": false}}})")
                           ->GetComponent<PawnHealthView>();
     const auto pawn = Spawn(R"({"components": {"Pawn": {"_health": 100}}})")->GetComponent<Pawn>();
     pawn->Initialize();

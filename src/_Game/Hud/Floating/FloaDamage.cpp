@@ -3,6 +3,7 @@
 #include "Engine/Core/Math/Random.h"
 #include "Engine/Core/Text/Format.h"
 #include "_Game/Actors/Pawns/Pawn.h"
+#include "_Game/Hud/HudRanges.h"
 #include "_Game/Levels/Data/Palette.h"
 
 REGISTER_TYPE(FloaDamage);
@@ -20,15 +21,16 @@ void FloaDamage::Describe(TypeBuilder<FloaDamage>& type)
 {
     type.Base<Singleton>();
     type.Field("_active", &FloaDamage::_active);
-    type.Field("_font", &FloaDamage::_font);
-    type.Field("_fontMaterial", &FloaDamage::_fontMaterial);
-    type.Field("_library", &FloaDamage::_library);
-    type.Field("_palette", &FloaDamage::_palette);
-    type.Field("_speed", &FloaDamage::_speed);
-    type.Field("_size", &FloaDamage::_size);
-    type.Field("_minDistance", &FloaDamage::_minDistance);
+    // Left out, the floating texts' own; with no library, the player's numbers are white.
+    type.Field("_font", &FloaDamage::_font).With(Optional{});
+    type.Field("_fontMaterial", &FloaDamage::_fontMaterial).With(Optional{});
+    type.Field("_library", &FloaDamage::_library).With(Optional{});
+    type.Field("_palette", &FloaDamage::_palette).With(Required{});
+    type.Field("_speed", &FloaDamage::_speed).With(HudRanges::Animation);
+    type.Field("_size", &FloaDamage::_size).With(HudRanges::FontSize);
+    type.Field("_minDistance", &FloaDamage::_minDistance).With(Ranges::Distance);
     type.Field("_ceil", &FloaDamage::_ceil);
-    type.Field("_randomOffsetRange", &FloaDamage::_randomOffsetRange);
+    type.Field("_randomOffsetRange", &FloaDamage::_randomOffsetRange).With(Ranges::Position);
 }
 
 void FloaDamage::ShowDamage(const Damage& damage)

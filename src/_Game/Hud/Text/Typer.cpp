@@ -6,10 +6,18 @@
 
 REGISTER_TYPE(Typer);
 
+namespace {
+
+/// Frames from one character to the next: at 60 frames a second, no slower than two characters a second, so that no
+/// line keeps its reader waiting for minutes.
+constexpr Range FrameDelays{0, 30};
+
+} // namespace
+
 void Typer::Describe(TypeBuilder<Typer>& type)
 {
-    type.Field("frameDelay", &Typer::frameDelay);
-    type.Field("_text", &Typer::_text);
+    type.Field("frameDelay", &Typer::frameDelay).With(FrameDelays);
+    type.Field("_text", &Typer::_text).With(Optional{});
 }
 
 void Typer::Initialize()

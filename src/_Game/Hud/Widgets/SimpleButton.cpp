@@ -12,11 +12,11 @@ REGISTER_TYPE(SimpleButton);
 void SimpleButton::Describe(TypeBuilder<SimpleButton>& type)
 {
     type.Field("ClickedEvent", &SimpleButton::ClickedEvent);
-    type.Field("_self", &SimpleButton::_self);
-    type.Field("_background", &SimpleButton::_background);
-    type.Field("_foreground", &SimpleButton::_foreground);
-    type.Field("_text", &SimpleButton::_text);
-    type.Field("_button", &SimpleButton::_button);
+    type.Field("_self", &SimpleButton::_self).With(Optional{});
+    type.Field("_background", &SimpleButton::_background).With(Optional{});
+    type.Field("_foreground", &SimpleButton::_foreground).With(Optional{});
+    type.Field("_text", &SimpleButton::_text).With(Optional{});
+    type.Field("_button", &SimpleButton::_button).With(Required{});
 }
 
 void SimpleButton::SetActive(bool active)
