@@ -57,7 +57,9 @@ void GameManager::OnStart()
     AnalyticMaster::Initialize();
     PreviousRank = RankMaster::Rank();
     _account = Vault::MainAccount = Vault::OpenAccount(PlayerAccountId);
-    FloaText::Instance()->SetCamera(PlinkardTools::CameraManager::Scripts::CameraManager::Instance()->GetCamera());
+    // The floating texts are the boot scene's to leave out, as the other floaters are.
+    if (const auto texts = FloaText::Instance())
+        texts->SetCamera(PlinkardTools::CameraManager::Scripts::CameraManager::Instance()->GetCamera());
 
     if (SaveMaster::GetSave<PlayerSave>()->TutorialCompleted)
         Hub();

@@ -19,8 +19,8 @@ constexpr float AppearSeconds = 0.5f;
 void EffectChoiceMenu::Describe(TypeBuilder<EffectChoiceMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_effectViewPrefab", &EffectChoiceMenu::_effectViewPrefab);
-    type.Field("_layout", &EffectChoiceMenu::_layout);
+    type.Field("_effectViewPrefab", &EffectChoiceMenu::_effectViewPrefab).With(Required{});
+    type.Field("_layout", &EffectChoiceMenu::_layout).With(Required{});
 }
 
 void EffectChoiceMenu::Initialize()

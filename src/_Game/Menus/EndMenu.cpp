@@ -20,17 +20,17 @@ REGISTER_TYPE(EndMenu);
 void EndMenu::Describe(TypeBuilder<EndMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_header", &EndMenu::_header);
-    type.Field("_winSprite", &EndMenu::_winSprite);
-    type.Field("_looseSprite", &EndMenu::_looseSprite);
-    type.Field("_collectBtn", &EndMenu::_collectBtn);
-    type.Field("_exitBtn", &EndMenu::_exitBtn);
-    type.Field("_replayButton", &EndMenu::_replayButton);
-    type.Field("_rewardViewBackground", &EndMenu::_rewardViewBackground);
-    type.Field("_rewardView", &EndMenu::_rewardView);
-    type.Field("_rankView", &EndMenu::_rankView);
-    type.Field("_damageItemView", &EndMenu::_damageItemView);
-    type.Field("_healthItemView", &EndMenu::_healthItemView);
+    type.Field("_header", &EndMenu::_header).With(Required{});
+    type.Field("_winSprite", &EndMenu::_winSprite).With(Required{});
+    type.Field("_looseSprite", &EndMenu::_looseSprite).With(Required{});
+    type.Field("_collectBtn", &EndMenu::_collectBtn).With(Required{});
+    type.Field("_exitBtn", &EndMenu::_exitBtn).With(Required{});
+    type.Field("_replayButton", &EndMenu::_replayButton).With(Required{});
+    type.Field("_rewardViewBackground", &EndMenu::_rewardViewBackground).With(Required{});
+    type.Field("_rewardView", &EndMenu::_rewardView).With(Required{});
+    type.Field("_rankView", &EndMenu::_rankView).With(Required{});
+    type.Field("_damageItemView", &EndMenu::_damageItemView).With(Required{});
+    type.Field("_healthItemView", &EndMenu::_healthItemView).With(Required{});
     type.Field("_onWin", &EndMenu::_onWin);
     type.Field("_onLoose", &EndMenu::_onLoose);
 }

@@ -23,12 +23,12 @@ REGISTER_TYPE(HubMenu);
 void HubMenu::Describe(TypeBuilder<HubMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_damageItemView", &HubMenu::_damageItemView);
-    type.Field("_healthItemView", &HubMenu::_healthItemView);
-    type.Field("_levelLibraryLayout", &HubMenu::_levelLibraryLayout);
-    type.Field("_rankView", &HubMenu::_rankView);
-    type.Field("_startButton", &HubMenu::_startButton);
-    type.Field("_backgroundImage", &HubMenu::_backgroundImage);
+    type.Field("_damageItemView", &HubMenu::_damageItemView).With(Required{});
+    type.Field("_healthItemView", &HubMenu::_healthItemView).With(Required{});
+    type.Field("_levelLibraryLayout", &HubMenu::_levelLibraryLayout).With(Required{});
+    type.Field("_rankView", &HubMenu::_rankView).With(Required{});
+    type.Field("_startButton", &HubMenu::_startButton).With(Required{});
+    type.Field("_backgroundImage", &HubMenu::_backgroundImage).With(Required{});
     type.Field("_addFakeLockedLevel", &HubMenu::_addFakeLockedLevel);
     type.Field("_clickLevelImageToPlay", &HubMenu::_clickLevelImageToPlay);
 }

@@ -25,10 +25,10 @@ constexpr float RestingX = -50;
 void MobAppearanceMenu::Describe(TypeBuilder<MobAppearanceMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_rectTransform", &MobAppearanceMenu::_rectTransform);
-    type.Field("_popup", &MobAppearanceMenu::_popup);
-    type.Field("_image", &MobAppearanceMenu::_image);
-    type.Field("_text", &MobAppearanceMenu::_text);
+    type.Field("_rectTransform", &MobAppearanceMenu::_rectTransform).With(Required{});
+    type.Field("_popup", &MobAppearanceMenu::_popup).With(Required{});
+    type.Field("_image", &MobAppearanceMenu::_image).With(Required{});
+    type.Field("_text", &MobAppearanceMenu::_text).With(Required{});
     type.Field("_format", &MobAppearanceMenu::_format);
     type.Method("Debug", &MobAppearanceMenu::Debug);
 }

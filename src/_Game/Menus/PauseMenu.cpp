@@ -17,11 +17,11 @@ REGISTER_TYPE(PauseMenu);
 void PauseMenu::Describe(TypeBuilder<PauseMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_effectHandlerListView", &PauseMenu::_effectHandlerListView);
-    type.Field("_exitButton", &PauseMenu::_exitButton);
-    type.Field("_continueButton", &PauseMenu::_continueButton);
-    type.Field("_dmgView", &PauseMenu::_dmgView);
-    type.Field("_hpView", &PauseMenu::_hpView);
+    type.Field("_effectHandlerListView", &PauseMenu::_effectHandlerListView).With(Required{});
+    type.Field("_exitButton", &PauseMenu::_exitButton).With(Required{});
+    type.Field("_continueButton", &PauseMenu::_continueButton).With(Required{});
+    type.Field("_dmgView", &PauseMenu::_dmgView).With(Required{});
+    type.Field("_hpView", &PauseMenu::_hpView).With(Required{});
     type.Method("OnHomeButtonClicked", &PauseMenu::OnHomeButtonClicked);
     type.Method("OnResumeButtonClicked", &PauseMenu::OnResumeButtonClicked);
 }

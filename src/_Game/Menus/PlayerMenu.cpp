@@ -27,13 +27,13 @@ REGISTER_TYPE(PlayerMenu);
 void PlayerMenu::Describe(TypeBuilder<PlayerMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_pauseButton", &PlayerMenu::_pauseButton);
-    type.Field("_simpleBar", &PlayerMenu::_simpleBar);
-    type.Field("_magazineView", &PlayerMenu::_magazineView);
-    type.Field("_loadoutView", &PlayerMenu::_loadoutView);
-    type.Field("_comboView", &PlayerMenu::_comboView);
-    type.Field("_playerRankText", &PlayerMenu::_playerRankText);
-    type.Field("_levelProgressView", &PlayerMenu::_levelProgressView);
+    type.Field("_pauseButton", &PlayerMenu::_pauseButton).With(Required{});
+    type.Field("_simpleBar", &PlayerMenu::_simpleBar).With(Required{});
+    type.Field("_magazineView", &PlayerMenu::_magazineView).With(Required{});
+    type.Field("_loadoutView", &PlayerMenu::_loadoutView).With(Required{});
+    type.Field("_comboView", &PlayerMenu::_comboView).With(Required{});
+    type.Field("_playerRankText", &PlayerMenu::_playerRankText).With(Required{});
+    type.Field("_levelProgressView", &PlayerMenu::_levelProgressView).With(Required{});
 }
 
 Ref<RectTransform> PlayerMenu::RankRectTransform() const

@@ -29,14 +29,14 @@ float HealthAt(int rank)
 void RankUpMenu::Describe(TypeBuilder<RankUpMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_rankText", &RankUpMenu::_rankText);
-    type.Field("_shiny", &RankUpMenu::_shiny);
-    type.Field("_rewardView", &RankUpMenu::_rewardView);
-    type.Field("_simpleBar", &RankUpMenu::_simpleBar);
-    type.Field("_simpleButton", &RankUpMenu::_simpleButton);
-    type.Field("_rankAnimation", &RankUpMenu::_rankAnimation);
-    type.Field("_dmgView", &RankUpMenu::_dmgView);
-    type.Field("_hpView", &RankUpMenu::_hpView);
+    type.Field("_rankText", &RankUpMenu::_rankText).With(Required{});
+    type.Field("_shiny", &RankUpMenu::_shiny).With(Required{});
+    type.Field("_rewardView", &RankUpMenu::_rewardView).With(Required{});
+    type.Field("_simpleBar", &RankUpMenu::_simpleBar).With(Required{});
+    type.Field("_simpleButton", &RankUpMenu::_simpleButton).With(Required{});
+    type.Field("_rankAnimation", &RankUpMenu::_rankAnimation).With(Required{});
+    type.Field("_dmgView", &RankUpMenu::_dmgView).With(Required{});
+    type.Field("_hpView", &RankUpMenu::_hpView).With(Required{});
 }
 
 void RankUpMenu::Show(int before, int after, Action onHide)

@@ -9,7 +9,8 @@ REGISTER_TYPE(TestMenu);
 void TestMenu::Describe(TypeBuilder<TestMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_reloadButton", &TestMenu::_reloadButton);
+    // For a tester's own template: the game's has no button, and nothing here follows it.
+    type.Field("_reloadButton", &TestMenu::_reloadButton).With(Optional{});
 }
 
 } // namespace Menus

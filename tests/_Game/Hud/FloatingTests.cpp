@@ -115,6 +115,18 @@ TEST_F(Floaters, ANumberShowsWhoDealtWhat)
     }
 }
 
+// A boot scene may leave the floating texts out, and the numbers go with them.
+TEST(FloaDamage, WithNoFloatingTextsADamageOrAHealShowsNothing)
+{
+    Spawn(R"({"components": {"FloaDamage": {"_active": true, "_palette": "GamePalette"}}})");
+    const auto pawn = Spawn(R"({"components": {"Pawn": {"_health": 100}}})")->GetComponent<Pawn>();
+    pawn->Initialize();
+    Damage({}, pawn, 10).Trigger();
+    Heal(pawn, 5).Trigger();
+    RunSeconds(1.5f);
+    EXPECT_EQ(pawn->Health(), 95);
+}
+
 TEST_F(Floaters, AHealFloatsAboveItsPawnAndStepsAsideForASecond)
 {
     const auto pawn = SpawnPawn();

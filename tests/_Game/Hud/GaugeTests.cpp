@@ -129,10 +129,22 @@ TEST(HealthView, FillsSectionsOfTenAndTrailsOnlyADrop)
     EXPECT_EQ(view->GetComponent<CanvasGroup>()->Alpha(), 0);
 }
 
+// Each section is a scene object, so a boss's life must not build a hundred thousand of them.
+TEST(HealthView, ALifeTooLongForAThousandSectionsHasLongerOnes)
+{
+    const auto view = Spawn(R"({"template": "Hud/SectionedBar"})")->GetComponent<HealthView>();
+    view->Initialize(250'000, 1'000'000);
+    const std::vector<float> fills = Fills(view, "Fill");
+    ASSERT_EQ(fills.size(), 1000u);
+    EXPECT_EQ(fills[249], 1);
+    EXPECT_EQ(fills[250], 0);
+}
+
 TEST(HealthView, FollowsAPawnUntilItIsReleased)
 {
-    const auto view = Spawn(R"({"components": {"RectTransform": {},
-        "PawnHealthView": {"_sectionTemplate": "Hud/BarSection", "_container": ".", "_segmented": false}}})")
+    const auto view = Spawn(R"({"components": {"RectTransform": {}, "CanvasGroup": {},
+        "PawnHealthView": {"_sectionTemplate": "Hud/BarSection", "_container": ".", "_canvasGroup": ".",
+        "_rectTransform": ".", "_segmented": false}}})")
                           ->GetComponent<PawnHealthView>();
     const auto pawn = Spawn(R"({"components": {"Pawn": {"_health": 100}}})")->GetComponent<Pawn>();
     pawn->Initialize();

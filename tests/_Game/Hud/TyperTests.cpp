@@ -41,4 +41,16 @@ TEST_F(Typing, ANewWriteEndsTheOneBefore)
     EXPECT_EQ(events, "BEBEE");
 }
 
+// Whoever waits for the end of a line must not wait for ever on a typer that has no label to write into.
+TEST(Typer, WithNoLabelAWriteEndsAsItIsAskedFor)
+{
+    const auto typer = Spawn(R"({"components": {"RectTransform": {}, "Typer": {}}})")->GetComponent<Typer>();
+    int ends = 0;
+    typer->Ended.Add(typer.Get(), [&] { ++ends; });
+    typer->Write("hello");
+    EXPECT_FALSE(typer->Writing());
+    typer->Clear();
+    EXPECT_EQ(ends, 2);
+}
+
 } // namespace

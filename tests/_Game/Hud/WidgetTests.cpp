@@ -7,6 +7,8 @@
 #include "_Game/Hud/Widgets/ItemView.h"
 #include "_Game/Hud/Widgets/RewardView.h"
 #include "_Game/Hud/Widgets/SimpleBar.h"
+#include "_Game/Hud/Widgets/SimpleButton.h"
+#include "support/Gestures.h"
 #include "support/Test.h"
 
 using testing::ElementsAre;
@@ -33,6 +35,33 @@ TEST(SimpleBar, ShowsWholeNumbersAndSlidesFromTheLastValueSet)
     RunSeconds(1);
     EXPECT_EQ(text.GetText(), "4/10");
     EXPECT_EQ(arrivals, 1);
+}
+
+// The pause button is an icon with no label of its own, and a stat has no animation.
+TEST(Widgets, WhatATemplateLeavesOutIsIgnoredByWhatWouldShowOnIt)
+{
+    const auto canvas =
+        Spawn(R"({ "components": { "EventSystem": {}, "Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {} },
+        "children": [{ "name": "Pause", "template": "UI/IconButton", "components": { "SimpleButton": { "_button": "." } } }] })");
+    const auto button = canvas->GetComponentInChildren<SimpleButton>();
+    int clicks = 0;
+    button->Clicked.Add(button.Get(), [&] { ++clicks; });
+
+    button->SetText("PAUSE");
+    button->SetSprite(Resources::Require<Sprite>("Sprites/UI#Star"));
+    button->SetBackgroundColor(Color::Red);
+    button->SetSpriteColor(Color::Red);
+    button->SetTextColor(Color::Red);
+    Tap(*button);
+    EXPECT_EQ(clicks, 1);
+
+    const auto stat = Instantiate(Resources::Require<ItemView>("Hud/Widgets/Stat"), canvas->GetTransform());
+    stat->Appear();
+    RunSeconds(0.5f);
+    stat->Disappear();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(stat->IsActiveAndEnabled());
+    EXPECT_EQ(stat->GetComponentInChildren<Text>()->GetText(), "+0");
 }
 
 TEST(RewardView, RevealsOneByOneAndANewListCutsOffTheOld)

@@ -8,9 +8,9 @@ REGISTER_TYPE(EffectIconView);
 
 void EffectIconView::Describe(TypeBuilder<EffectIconView>& type)
 {
-    type.Field("_image", &EffectIconView::_image);
-    type.Field("_rectTransform", &EffectIconView::_rectTransform);
-    type.Field("_text", &EffectIconView::_text);
+    type.Field("_image", &EffectIconView::_image).With(Required{});
+    type.Field("_rectTransform", &EffectIconView::_rectTransform).With(Required{});
+    type.Field("_text", &EffectIconView::_text).With(Required{});
 }
 
 void EffectIconView::Initialize(Ref<EffectData> effectData)

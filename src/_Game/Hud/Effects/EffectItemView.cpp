@@ -15,7 +15,7 @@ REGISTER_TYPE(EffectItemView);
 void EffectItemView::Describe(TypeBuilder<EffectItemView>& type)
 {
     type.Base<ItemView>();
-    type.Field("_addonSprite", &EffectItemView::_addonSprite);
+    type.Field("_addonSprite", &EffectItemView::_addonSprite).With(Required{});
 }
 
 void EffectItemView::Initialize(Ref<EffectData> effectData)

@@ -9,8 +9,8 @@ REGISTER_TYPE(EffectReceiverView);
 
 void EffectReceiverView::Describe(TypeBuilder<EffectReceiverView>& type)
 {
-    type.Field("_layout", &EffectReceiverView::_layout);
-    type.Field("_prefab", &EffectReceiverView::_prefab);
+    type.Field("_layout", &EffectReceiverView::_layout).With(Required{});
+    type.Field("_prefab", &EffectReceiverView::_prefab).With(Required{});
 }
 
 void EffectReceiverView::Initialize(Ref<EffectReceiver> effectReceiver)

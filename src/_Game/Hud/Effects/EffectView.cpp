@@ -15,20 +15,21 @@ REGISTER_TYPE(EffectView);
 
 void EffectView::Describe(TypeBuilder<EffectView>& type)
 {
-    type.Field("_rectTransform", &EffectView::_rectTransform);
-    type.Field("_background", &EffectView::_background);
-    type.Field("_boxes", &EffectView::_boxes);
-    type.Field("_icon", &EffectView::_icon);
-    type.Field("_new", &EffectView::_new);
-    type.Field("_addon", &EffectView::_addon);
-    type.Field("_name", &EffectView::_name);
-    type.Field("_description", &EffectView::_description);
-    type.Field("_button", &EffectView::_button);
-    type.Field("_tierView", &EffectView::_tierView);
-    type.Field("_statView", &EffectView::_statView);
-    type.Field("_animation", &EffectView::_animation);
-    type.Field("_canvasGroup", &EffectView::_canvasGroup);
-    type.Field("_data", &EffectView::_data);
+    type.Field("_rectTransform", &EffectView::_rectTransform).With(Required{});
+    type.Field("_background", &EffectView::_background).With(Required{});
+    type.Field("_boxes", &EffectView::_boxes).With(Required{});
+    type.Field("_icon", &EffectView::_icon).With(Required{});
+    type.Field("_new", &EffectView::_new).With(Required{});
+    type.Field("_addon", &EffectView::_addon).With(Required{});
+    type.Field("_name", &EffectView::_name).With(Required{});
+    type.Field("_description", &EffectView::_description).With(Required{});
+    type.Field("_button", &EffectView::_button).With(Required{});
+    type.Field("_tierView", &EffectView::_tierView).With(Required{});
+    type.Field("_statView", &EffectView::_statView).With(Required{});
+    type.Field("_animation", &EffectView::_animation).With(Required{});
+    type.Field("_canvasGroup", &EffectView::_canvasGroup).With(Required{});
+    // Set by Initialize; a card that has none ignores a tap.
+    type.Field("_data", &EffectView::_data).With(Optional{});
     type.Method("OnClick", &EffectView::OnClick);
 }
 

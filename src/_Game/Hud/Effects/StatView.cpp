@@ -6,7 +6,7 @@ REGISTER_TYPE(StatView);
 
 void StatView::Describe(TypeBuilder<StatView>& type)
 {
-    type.Field("_text", &StatView::_text);
+    type.Field("_text", &StatView::_text).With(Required{});
 }
 
 void StatView::OnCreate()

@@ -13,10 +13,10 @@ REGISTER_TYPE(TierView);
 
 void TierView::Describe(TypeBuilder<TierView>& type)
 {
-    type.Field("_layout", &TierView::_layout);
-    type.Field("_template", &TierView::_template);
-    type.Field("_star", &TierView::_star);
-    type.Field("_empty", &TierView::_empty);
+    type.Field("_layout", &TierView::_layout).With(Required{});
+    type.Field("_template", &TierView::_template).With(Required{});
+    type.Field("_star", &TierView::_star).With(Required{});
+    type.Field("_empty", &TierView::_empty).With(Required{});
 }
 
 void TierView::OnCreate()

@@ -4,11 +4,19 @@
 
 REGISTER_TYPE(FilterMaster);
 
+namespace {
+
+/// How many times faster than asked the fades run. Each fade's time is divided by it, and from a hundredth on no fade
+/// of a second keeps a filter on the screen for more than two minutes.
+constexpr Range FadeRates{0.01, Ranges::Rate.max};
+
+} // namespace
+
 void FilterMaster::Describe(TypeBuilder<FilterMaster>& type)
 {
     type.Base<Singleton>();
-    type.Field("_rate", &FilterMaster::_rate);
-    type.Field("_initialPoolSize", &FilterMaster::_initialPoolSize);
+    type.Field("_rate", &FilterMaster::_rate).With(FadeRates);
+    type.Field("_initialPoolSize", &FilterMaster::_initialPoolSize).With(Ranges::Count);
 }
 
 void FilterMaster::OnCreate()

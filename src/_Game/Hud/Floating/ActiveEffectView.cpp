@@ -9,9 +9,9 @@ REGISTER_TYPE(ActiveEffectView);
 
 void ActiveEffectView::Describe(TypeBuilder<ActiveEffectView>& type)
 {
-    type.Field("_foreground", &ActiveEffectView::_foreground);
-    type.Field("_background", &ActiveEffectView::_background);
-    type.Field("_text", &ActiveEffectView::_text);
+    type.Field("_foreground", &ActiveEffectView::_foreground).With(Required{});
+    type.Field("_background", &ActiveEffectView::_background).With(Optional{});
+    type.Field("_text", &ActiveEffectView::_text).With(Required{});
 }
 
 void ActiveEffectView::Link(EffectBase& effect)

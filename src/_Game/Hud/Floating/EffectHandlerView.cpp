@@ -8,11 +8,11 @@ REGISTER_TYPE(EffectHandlerView);
 
 void EffectHandlerView::Describe(TypeBuilder<EffectHandlerView>& type)
 {
-    type.Field("_rectTransform", &EffectHandlerView::_rectTransform);
-    type.Field("_layout", &EffectHandlerView::_layout);
-    type.Field("_template", &EffectHandlerView::_template);
-    type.Field("_screenOffset", &EffectHandlerView::_screenOffset);
-    type.Field("_worldOffset", &EffectHandlerView::_worldOffset);
+    type.Field("_rectTransform", &EffectHandlerView::_rectTransform).With(Required{});
+    type.Field("_layout", &EffectHandlerView::_layout).With(Required{});
+    type.Field("_template", &EffectHandlerView::_template).With(Required{});
+    type.Field("_screenOffset", &EffectHandlerView::_screenOffset).With(Ranges::Position);
+    type.Field("_worldOffset", &EffectHandlerView::_worldOffset).With(Ranges::Position);
 }
 
 void EffectHandlerView::OnCreate()

@@ -3,6 +3,7 @@
 #include "Engine/Core/Math/Random.h"
 #include "Engine/Core/Text/Format.h"
 #include "_Game/Actors/Pawns/Pawn.h"
+#include "_Game/Hud/HudRanges.h"
 #include "_Game/Levels/Data/Palette.h"
 
 REGISTER_TYPE(FloaDamage);
@@ -20,20 +21,22 @@ void FloaDamage::Describe(TypeBuilder<FloaDamage>& type)
 {
     type.Base<Singleton>();
     type.Field("_active", &FloaDamage::_active);
-    type.Field("_font", &FloaDamage::_font);
-    type.Field("_fontMaterial", &FloaDamage::_fontMaterial);
-    type.Field("_library", &FloaDamage::_library);
-    type.Field("_palette", &FloaDamage::_palette);
-    type.Field("_speed", &FloaDamage::_speed);
-    type.Field("_size", &FloaDamage::_size);
-    type.Field("_minDistance", &FloaDamage::_minDistance);
+    // Left out, the floating texts' own; with no library, the player's numbers are white.
+    type.Field("_font", &FloaDamage::_font).With(Optional{});
+    type.Field("_fontMaterial", &FloaDamage::_fontMaterial).With(Optional{});
+    type.Field("_library", &FloaDamage::_library).With(Optional{});
+    type.Field("_palette", &FloaDamage::_palette).With(Required{});
+    type.Field("_speed", &FloaDamage::_speed).With(HudRanges::Animation);
+    type.Field("_size", &FloaDamage::_size).With(HudRanges::FontSize);
+    type.Field("_minDistance", &FloaDamage::_minDistance).With(Ranges::Distance);
     type.Field("_ceil", &FloaDamage::_ceil);
-    type.Field("_randomOffsetRange", &FloaDamage::_randomOffsetRange);
+    type.Field("_randomOffsetRange", &FloaDamage::_randomOffsetRange).With(Ranges::Position);
 }
 
 void FloaDamage::ShowDamage(const Damage& damage)
 {
-    if (!_active || !damage.Target)
+    const Ref<FloaText> texts = FloaText::Instance();
+    if (!_active || !damage.Target || !texts)
         return;
 
     const float amount = _ceil && damage.Amount < 1 ? std::ceil(damage.Amount) : damage.Amount;
@@ -43,20 +46,21 @@ void FloaDamage::ShowDamage(const Damage& damage)
     ClaimPositionAbove(*damage.Target);
 
     if (damage.Damager && damage.Damager->Faction() != Pawn::PlayerFaction) {
-        FloaText::Instance()->Show(target, "-" + number, Look(_palette->GetColorById("red"), HurtSize));
+        texts->Show(target, "-" + number, Look(_palette->GetColorById("red"), HurtSize));
     } else {
         const DamageLibrary::Item* item = _library ? _library->TryGet(damage.Type) : nullptr;
         const int size = damage.Type == DamageLibrary::DamageType::RAW ? _size : ElementalSize;
-        FloaText::Instance()->Show(target, number, Look(item ? item->Color : Color::White, size));
+        texts->Show(target, number, Look(item ? item->Color : Color::White, size));
     }
 }
 
 void FloaDamage::ShowHeal(const Heal& heal)
 {
-    if (!_active || !heal.Target)
+    const Ref<FloaText> texts = FloaText::Instance();
+    if (!_active || !heal.Target || !texts)
         return;
-    FloaText::Instance()->Show(ClaimPositionAbove(*heal.Target), Format::Composite("+{0}", heal.Amount),
-                               Look(_palette->GetColorById("green"), HealSize));
+    texts->Show(ClaimPositionAbove(*heal.Target), Format::Composite("+{0}", heal.Amount),
+                Look(_palette->GetColorById("green"), HealSize));
 }
 
 Vec3 FloaDamage::GetAdjustedPosition(Vec3 position) const

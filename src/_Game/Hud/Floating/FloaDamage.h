@@ -9,6 +9,7 @@ struct Damage;
 struct Heal;
 
 /// Turns each damage and heal into a floating number. A damage's follows its pawn; a heal's stays where it appeared.
+/// With no `FloaText` to show them, there are none.
 class FloaDamage final : public Singleton<FloaDamage> {
 public:
     static void Describe(TypeBuilder<FloaDamage>& type);

@@ -9,7 +9,7 @@ REGISTER_TYPE(FloaEffect);
 void FloaEffect::Describe(TypeBuilder<FloaEffect>& type)
 {
     type.Base<Singleton>();
-    type.Field("_template", &FloaEffect::_template);
+    type.Field("_template", &FloaEffect::_template).With(Required{});
 }
 
 void FloaEffect::OnCreate()

@@ -9,7 +9,7 @@ REGISTER_TYPE(FloaHealth);
 void FloaHealth::Describe(TypeBuilder<FloaHealth>& type)
 {
     type.Base<Singleton>();
-    type.Field("_template", &FloaHealth::_template);
+    type.Field("_template", &FloaHealth::_template).With(Required{});
 }
 
 void FloaHealth::OnCreate()

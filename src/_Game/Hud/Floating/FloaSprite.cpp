@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(FloaSprite);
 
@@ -21,17 +22,17 @@ constexpr float RisePixels = 50;
 
 void FloaSprite::CollectSprite::Describe(TypeBuilder<CollectSprite>& type)
 {
-    type.Field("sprite", &CollectSprite::sprite);
+    type.Field("sprite", &CollectSprite::sprite).With(Required{});
     type.Field("color", &CollectSprite::color);
-    type.Field("size", &CollectSprite::size);
+    type.Field("size", &CollectSprite::size).With(HudRanges::ScreenSize);
 }
 
 void FloaSprite::Describe(TypeBuilder<FloaSprite>& type)
 {
     type.Base<Singleton>();
-    type.Field("_speed", &FloaSprite::_speed);
+    type.Field("_speed", &FloaSprite::_speed).With(HudRanges::Animation);
     type.Field("_color", &FloaSprite::_color);
-    type.Field("_size", &FloaSprite::_size);
+    type.Field("_size", &FloaSprite::_size).With(HudRanges::ScreenSize);
     type.Field("_defaultCollectSprite", &FloaSprite::_defaultCollectSprite);
     type.Field("_collectPathEasing", &FloaSprite::_collectPathEasing);
     type.Field("_randomOffsetStrengthOverCollectPath", &FloaSprite::_randomOffsetStrengthOverCollectPath);

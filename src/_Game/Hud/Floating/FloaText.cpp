@@ -2,6 +2,7 @@
 
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(FloaText);
 
@@ -17,14 +18,14 @@ constexpr float FadeShare = 0.25f;
 void FloaText::Describe(TypeBuilder<FloaText>& type)
 {
     type.Base<Singleton>();
-    type.Field("_camera", &FloaText::_camera);
-    type.Field("_duration", &FloaText::_duration);
-    type.Field("_font", &FloaText::_font);
-    type.Field("_fontMaterial", &FloaText::_fontMaterial);
+    type.Field("_camera", &FloaText::_camera).With(Optional{});
+    type.Field("_duration", &FloaText::_duration).With(HudRanges::Animation);
+    type.Field("_font", &FloaText::_font).With(Optional{});
+    type.Field("_fontMaterial", &FloaText::_fontMaterial).With(Optional{});
     type.Field("_color", &FloaText::_color);
-    type.Field("_size", &FloaText::_size);
-    type.Field("_movement", &FloaText::_movement);
-    type.Field("_lift", &FloaText::_lift);
+    type.Field("_size", &FloaText::_size).With(HudRanges::FontSize);
+    type.Field("_movement", &FloaText::_movement).With(Ranges::Position);
+    type.Field("_lift", &FloaText::_lift).With(Ranges::Position);
 }
 
 void FloaText::OnCreate()

@@ -8,9 +8,9 @@ REGISTER_TYPE(SimplePawnHealthBar);
 void SimplePawnHealthBar::Describe(TypeBuilder<SimplePawnHealthBar>& type)
 {
     type.Base<SimpleBar>();
-    type.Field("_rectTransform", &SimplePawnHealthBar::_rectTransform);
-    type.Field("_screenOffset", &SimplePawnHealthBar::_screenOffset);
-    type.Field("_worldOffset", &SimplePawnHealthBar::_worldOffset);
+    type.Field("_rectTransform", &SimplePawnHealthBar::_rectTransform).With(Required{});
+    type.Field("_screenOffset", &SimplePawnHealthBar::_screenOffset).With(Ranges::Position);
+    type.Field("_worldOffset", &SimplePawnHealthBar::_worldOffset).With(Ranges::Position);
 }
 
 void SimplePawnHealthBar::Initialize(Ref<Pawn> pawn)

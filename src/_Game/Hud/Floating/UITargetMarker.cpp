@@ -20,11 +20,11 @@ float Overshoot(float fromCentre, float halfSize)
 
 void UITargetMarker::Describe(TypeBuilder<UITargetMarker>& type)
 {
-    type.Field("target", &UITargetMarker::target);
-    type.Field("fixedPart", &UITargetMarker::fixedPart);
-    type.Field("yWorldOffset", &UITargetMarker::yWorldOffset);
-    type.Field("yScreenOffset", &UITargetMarker::yScreenOffset);
-    type.Field("margin", &UITargetMarker::margin);
+    type.Field("target", &UITargetMarker::target).With(Optional{});
+    type.Field("fixedPart", &UITargetMarker::fixedPart).With(Optional{});
+    type.Field("yWorldOffset", &UITargetMarker::yWorldOffset).With(Ranges::Position);
+    type.Field("yScreenOffset", &UITargetMarker::yScreenOffset).With(Ranges::Position);
+    type.Field("margin", &UITargetMarker::margin).With(Ranges::Position);
 }
 
 Ref<Camera> UITargetMarker::MainCamera()

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(HealthCircle);
 
@@ -16,19 +17,19 @@ float EndRadians(float fraction)
 
 void HealthCircle::Describe(TypeBuilder<HealthCircle>& type)
 {
-    type.Field("_fillDisc", &HealthCircle::_fillDisc);
-    type.Field("_delayDisc", &HealthCircle::_delayDisc);
-    type.Field("_backgroundDisc", &HealthCircle::_backgroundDisc);
+    type.Field("_fillDisc", &HealthCircle::_fillDisc).With(Optional{});
+    type.Field("_delayDisc", &HealthCircle::_delayDisc).With(Optional{});
+    type.Field("_backgroundDisc", &HealthCircle::_backgroundDisc).With(Optional{});
     type.Field("_blockRotation", &HealthCircle::_blockRotation);
-    type.Field("_rotation", &HealthCircle::_rotation);
-    type.Field("_current", &HealthCircle::_current);
-    type.Field("_max", &HealthCircle::_max);
-    type.Field("_delay", &HealthCircle::_delay);
-    type.Field("_fadeDuration", &HealthCircle::_fadeDuration);
-    type.Field("_radiusMultiplier", &HealthCircle::_radiusMultiplier);
-    type.Field("_fillThicknessMultiplier", &HealthCircle::_fillThicknessMultiplier);
-    type.Field("_delayThicknessMultiplier", &HealthCircle::_delayThicknessMultiplier);
-    type.Field("_backgroundThicknessMultiplier", &HealthCircle::_backgroundThicknessMultiplier);
+    type.Field("_rotation", &HealthCircle::_rotation).With(Ranges::Angle);
+    type.Field("_current", &HealthCircle::_current).With(Range::AtLeast(0));
+    type.Field("_max", &HealthCircle::_max).With(Range::AtLeast(1));
+    type.Field("_delay", &HealthCircle::_delay).With(HudRanges::Animation);
+    type.Field("_fadeDuration", &HealthCircle::_fadeDuration).With(HudRanges::Animation);
+    type.Field("_radiusMultiplier", &HealthCircle::_radiusMultiplier).With(Ranges::Rate);
+    type.Field("_fillThicknessMultiplier", &HealthCircle::_fillThicknessMultiplier).With(Ranges::Rate);
+    type.Field("_delayThicknessMultiplier", &HealthCircle::_delayThicknessMultiplier).With(Ranges::Rate);
+    type.Field("_backgroundThicknessMultiplier", &HealthCircle::_backgroundThicknessMultiplier).With(Ranges::Rate);
 }
 
 void HealthCircle::OnLateUpdate()

@@ -1,14 +1,15 @@
 #include "_Game/Hud/Health/HealthSectionView.h"
 
 #include "Engine/UI/UITweens.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(HealthSectionView);
 
 void HealthSectionView::Describe(TypeBuilder<HealthSectionView>& type)
 {
-    type.Field("_fill", &HealthSectionView::_fill);
-    type.Field("_delayFill", &HealthSectionView::_delayFill);
-    type.Field("_delay", &HealthSectionView::_delay);
+    type.Field("_fill", &HealthSectionView::_fill).With(Optional{});
+    type.Field("_delayFill", &HealthSectionView::_delayFill).With(Optional{});
+    type.Field("_delay", &HealthSectionView::_delay).With(HudRanges::Animation);
 }
 
 void HealthSectionView::SetFillColor(Color color)

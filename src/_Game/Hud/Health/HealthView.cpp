@@ -12,21 +12,25 @@ REGISTER_TYPE(HealthView);
 namespace {
 
 constexpr float FadeSeconds = 1;
+/// Each section is a scene object of its own, so a long life makes each hold more rather than build thousands.
+constexpr int MostSections = static_cast<int>(Ranges::Count.max);
+/// What content may give a bar to show, which its sections hold at their usual ten apiece.
+constexpr Range HealthShown{0, MostSections * 10.0};
 
 } // namespace
 
 void HealthView::Describe(TypeBuilder<HealthView>& type)
 {
-    type.Field("_sectionTemplate", &HealthView::_sectionTemplate);
-    type.Field("_container", &HealthView::_container);
-    type.Field("_canvasGroup", &HealthView::_canvasGroup);
-    type.Field("_background", &HealthView::_background);
+    type.Field("_sectionTemplate", &HealthView::_sectionTemplate).With(Required{});
+    type.Field("_container", &HealthView::_container).With(Required{});
+    type.Field("_canvasGroup", &HealthView::_canvasGroup).With(Required{});
+    type.Field("_background", &HealthView::_background).With(Optional{});
     type.Field("_fillColor", &HealthView::_fillColor);
     type.Field("_delayColor", &HealthView::_delayColor);
     type.Field("_backgroundColor", &HealthView::_backgroundColor);
-    type.Field("_text", &HealthView::_text);
-    type.Field("_max", &HealthView::_max);
-    type.Field("_current", &HealthView::_current);
+    type.Field("_text", &HealthView::_text).With(Optional{});
+    type.Field("_max", &HealthView::_max).With(HealthShown);
+    type.Field("_current", &HealthView::_current).With(HealthShown);
     type.Field("_format", &HealthView::_format);
     type.Field("_segmented", &HealthView::_segmented);
 }
@@ -66,7 +70,8 @@ void HealthView::GenerateHealthSections()
 
     if (!_segmented)
         _healthPerSection = _max;
-    const int count = _segmented ? Math::CeilToInt(_max / _healthPerSection) : 1;
+    _healthPerSection = std::max(_healthPerSection, _max / MostSections);
+    const int count = _segmented ? std::min(Math::CeilToInt(_max / _healthPerSection), MostSections) : 1;
     for (int i = 0; i < count; ++i) {
         const Ref<HealthSectionView> section = Instantiate(_sectionTemplate, _container);
         section->SetFillColor(_fillColor);

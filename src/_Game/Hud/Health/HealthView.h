@@ -11,7 +11,8 @@ class RectTransform;
 class Text;
 class UIImage;
 
-/// A bar cut into sections of ten units each, with an optional "35/100" on it.
+/// A bar cut into sections of ten units each, with an optional "35/100" on it. A life too long for a thousand of them
+/// has longer sections.
 class HealthView : public Component {
 public:
     static void Describe(TypeBuilder<HealthView>& type);

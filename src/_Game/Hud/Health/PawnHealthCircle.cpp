@@ -17,8 +17,8 @@ constexpr std::array FactionColors{"Player", "Opponent", "Ally"};
 void PawnHealthCircle::Describe(TypeBuilder<PawnHealthCircle>& type)
 {
     type.Base<HealthCircle>();
-    type.Field("_palette", &PawnHealthCircle::_palette);
-    type.Field("_pawn", &PawnHealthCircle::_pawn);
+    type.Field("_palette", &PawnHealthCircle::_palette).With(Required{});
+    type.Field("_pawn", &PawnHealthCircle::_pawn).With(Optional{});
 }
 
 void PawnHealthCircle::OnCreate()

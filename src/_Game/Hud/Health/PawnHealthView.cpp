@@ -8,9 +8,9 @@ REGISTER_TYPE(PawnHealthView);
 void PawnHealthView::Describe(TypeBuilder<PawnHealthView>& type)
 {
     type.Base<HealthView>();
-    type.Field("_rectTransform", &PawnHealthView::_rectTransform);
-    type.Field("_screenOffset", &PawnHealthView::_screenOffset);
-    type.Field("_worldOffset", &PawnHealthView::_worldOffset);
+    type.Field("_rectTransform", &PawnHealthView::_rectTransform).With(Required{});
+    type.Field("_screenOffset", &PawnHealthView::_screenOffset).With(Ranges::Position);
+    type.Field("_worldOffset", &PawnHealthView::_worldOffset).With(Ranges::Position);
 }
 
 void PawnHealthView::Initialize(Ref<Pawn> pawn)

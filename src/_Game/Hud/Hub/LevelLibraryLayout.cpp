@@ -5,6 +5,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UITweens.h"
 #include "PlinkardTools/TouchInput/TouchInputHandler.h"
+#include "_Game/Hud/HudRanges.h"
 #include "_Game/Levels/Data/LevelData.h"
 
 REGISTER_TYPE(LevelLibraryLayout);
@@ -19,10 +20,10 @@ constexpr float UnfocusedScale = 0.75f;
 
 void LevelLibraryLayout::Describe(TypeBuilder<LevelLibraryLayout>& type)
 {
-    type.Field("rectTransform", &LevelLibraryLayout::rectTransform);
-    type.Field("_prefab", &LevelLibraryLayout::_prefab);
-    type.Field("_layout", &LevelLibraryLayout::_layout);
-    type.Field("_duration", &LevelLibraryLayout::_duration);
+    type.Field("rectTransform", &LevelLibraryLayout::rectTransform).With(Required{});
+    type.Field("_prefab", &LevelLibraryLayout::_prefab).With(Required{});
+    type.Field("_layout", &LevelLibraryLayout::_layout).With(Required{});
+    type.Field("_duration", &LevelLibraryLayout::_duration).With(HudRanges::Animation);
     type.Field("_useSwipe", &LevelLibraryLayout::_useSwipe);
 }
 

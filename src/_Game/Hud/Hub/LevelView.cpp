@@ -13,12 +13,12 @@ REGISTER_TYPE(LevelView);
 
 void LevelView::Describe(TypeBuilder<LevelView>& type)
 {
-    type.Field("_rectTransform", &LevelView::_rectTransform);
-    type.Field("_button", &LevelView::_button);
-    type.Field("_preview", &LevelView::_preview);
-    type.Field("_text", &LevelView::_text);
-    type.Field("_lock", &LevelView::_lock);
-    type.Field("_levelNbText", &LevelView::_levelNbText);
+    type.Field("_rectTransform", &LevelView::_rectTransform).With(Required{});
+    type.Field("_button", &LevelView::_button).With(Required{});
+    type.Field("_preview", &LevelView::_preview).With(Required{});
+    type.Field("_text", &LevelView::_text).With(Required{});
+    type.Field("_lock", &LevelView::_lock).With(Required{});
+    type.Field("_levelNbText", &LevelView::_levelNbText).With(Required{});
     type.Field("_scrollableIfLocked", &LevelView::_scrollableIfLocked);
 }
 

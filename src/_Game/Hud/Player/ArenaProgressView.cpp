@@ -9,10 +9,10 @@ REGISTER_TYPE(ArenaProgressViewSeparator);
 
 void ArenaProgressView::Describe(TypeBuilder<ArenaProgressView>& type)
 {
-    type.Field("_image", &ArenaProgressView::_image);
-    type.Field("_incompleteSprite", &ArenaProgressView::_incompleteSprite);
-    type.Field("_completeSprite", &ArenaProgressView::_completeSprite);
-    type.Field("_bossSprite", &ArenaProgressView::_bossSprite);
+    type.Field("_image", &ArenaProgressView::_image).With(Required{});
+    type.Field("_incompleteSprite", &ArenaProgressView::_incompleteSprite).With(Required{});
+    type.Field("_completeSprite", &ArenaProgressView::_completeSprite).With(Required{});
+    type.Field("_bossSprite", &ArenaProgressView::_bossSprite).With(Required{});
 }
 
 void ArenaProgressView::SetProgress(float progress)

@@ -22,10 +22,10 @@ constexpr float DropSeconds = 0.2f;
 
 void BulletView::Describe(TypeBuilder<BulletView>& type)
 {
-    type.Field("_front", &BulletView::_front);
-    type.Field("_back", &BulletView::_back);
-    type.Field("_backImage", &BulletView::_backImage);
-    type.Field("_frontImage", &BulletView::_frontImage);
+    type.Field("_front", &BulletView::_front).With(Required{});
+    type.Field("_back", &BulletView::_back).With(Required{});
+    type.Field("_backImage", &BulletView::_backImage).With(Required{});
+    type.Field("_frontImage", &BulletView::_frontImage).With(Required{});
 }
 
 bool BulletView::Filled() const

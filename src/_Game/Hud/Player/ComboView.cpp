@@ -17,12 +17,12 @@ constexpr int MaxTiltDegrees = 10;
 
 void ComboView::Describe(TypeBuilder<ComboView>& type)
 {
-    type.Field("_text", &ComboView::_text);
-    type.Field("_rt", &ComboView::_rt);
+    type.Field("_text", &ComboView::_text).With(Required{});
+    type.Field("_rt", &ComboView::_rt).With(Required{});
     type.Field("_color", &ComboView::_color);
-    type.Field("_scale", &ComboView::_scale);
+    type.Field("_scale", &ComboView::_scale).With(Ranges::Rate);
     type.Field("_format", &ComboView::_format);
-    type.Field("_max", &ComboView::_max);
+    type.Field("_max", &ComboView::_max).With(Range::Above(0));
     type.Field("_showIfZero", &ComboView::_showIfZero);
 }
 

@@ -7,9 +7,9 @@ REGISTER_TYPE(LevelProgressView);
 
 void LevelProgressView::Describe(TypeBuilder<LevelProgressView>& type)
 {
-    type.Field("_arenaProgressViewPrefab", &LevelProgressView::_arenaProgressViewPrefab);
-    type.Field("_separatorPrefab", &LevelProgressView::_separatorPrefab);
-    type.Field("_layoutGroup", &LevelProgressView::_layoutGroup);
+    type.Field("_arenaProgressViewPrefab", &LevelProgressView::_arenaProgressViewPrefab).With(Required{});
+    type.Field("_separatorPrefab", &LevelProgressView::_separatorPrefab).With(Required{});
+    type.Field("_layoutGroup", &LevelProgressView::_layoutGroup).With(Required{});
 }
 
 void LevelProgressView::Setup(int totalArenas, int completedArenas, int bossArenaIndex)

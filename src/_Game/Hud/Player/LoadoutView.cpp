@@ -17,9 +17,9 @@ constexpr float UnselectedSize = 0.5f;
 
 void LoadoutView::Describe(TypeBuilder<LoadoutView>& type)
 {
-    type.Field("_palette", &LoadoutView::_palette);
-    type.Field("_rectTransform", &LoadoutView::_rectTransform);
-    type.Field("_weaponView", &LoadoutView::_weaponView);
+    type.Field("_palette", &LoadoutView::_palette).With(Required{});
+    type.Field("_rectTransform", &LoadoutView::_rectTransform).With(Required{});
+    type.Field("_weaponView", &LoadoutView::_weaponView).With(Required{});
     type.Field("_unselectedColor", &LoadoutView::_unselectedColor);
 }
 

@@ -9,10 +9,10 @@ REGISTER_TYPE(MagazineView);
 
 void MagazineView::Describe(TypeBuilder<MagazineView>& type)
 {
-    type.Field("_rectTransform", &MagazineView::_rectTransform);
-    type.Field("_bulletPrefab", &MagazineView::_bulletPrefab);
-    type.Field("_layout", &MagazineView::_layout);
-    type.Field("_angle", &MagazineView::_angle);
+    type.Field("_rectTransform", &MagazineView::_rectTransform).With(Required{});
+    type.Field("_bulletPrefab", &MagazineView::_bulletPrefab).With(Required{});
+    type.Field("_layout", &MagazineView::_layout).With(Required{});
+    type.Field("_angle", &MagazineView::_angle).With(Ranges::Angle);
 }
 
 void MagazineView::Initialize(const AmmoData& ammoData, int magazine, int ammo, bool instant)

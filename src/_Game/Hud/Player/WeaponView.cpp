@@ -24,22 +24,22 @@ constexpr float EffectIconSize = 35;
 
 void WeaponView::Describe(TypeBuilder<WeaponView>& type)
 {
-    type.Field("_rectTransform", &WeaponView::_rectTransform);
-    type.Field("_background", &WeaponView::_background);
-    type.Field("_outline", &WeaponView::_outline);
-    type.Field("_fill", &WeaponView::_fill);
-    type.Field("_foreground", &WeaponView::_foreground);
-    type.Field("_ammoIcon", &WeaponView::_ammoIcon);
-    type.Field("_effectAddon", &WeaponView::_effectAddon);
-    type.Field("_ammoText", &WeaponView::_ammoText);
-    type.Field("_button", &WeaponView::_button);
+    type.Field("_rectTransform", &WeaponView::_rectTransform).With(Required{});
+    type.Field("_background", &WeaponView::_background).With(Required{});
+    type.Field("_outline", &WeaponView::_outline).With(Required{});
+    type.Field("_fill", &WeaponView::_fill).With(Required{});
+    type.Field("_foreground", &WeaponView::_foreground).With(Required{});
+    type.Field("_ammoIcon", &WeaponView::_ammoIcon).With(Required{});
+    type.Field("_effectAddon", &WeaponView::_effectAddon).With(Required{});
+    type.Field("_ammoText", &WeaponView::_ammoText).With(Required{});
+    type.Field("_button", &WeaponView::_button).With(Required{});
     type.Field("_gradient", &WeaponView::_gradient);
-    type.Field("_effectViewPrefab", &WeaponView::_effectViewPrefab);
-    type.Field("_effectViewHolder", &WeaponView::_effectViewHolder);
-    type.Field("_ammoOutline", &WeaponView::_ammoOutline);
-    type.Field("_effectOutline", &WeaponView::_effectOutline);
-    type.Field("_weaponOutline", &WeaponView::_weaponOutline);
-    type.Field("_tierText", &WeaponView::_tierText);
+    type.Field("_effectViewPrefab", &WeaponView::_effectViewPrefab).With(Required{});
+    type.Field("_effectViewHolder", &WeaponView::_effectViewHolder).With(Required{});
+    type.Field("_ammoOutline", &WeaponView::_ammoOutline).With(Optional{});
+    type.Field("_effectOutline", &WeaponView::_effectOutline).With(Optional{});
+    type.Field("_weaponOutline", &WeaponView::_weaponOutline).With(Optional{});
+    type.Field("_tierText", &WeaponView::_tierText).With(Required{});
 }
 
 void WeaponView::Initialize(Ref<WeaponData> data)

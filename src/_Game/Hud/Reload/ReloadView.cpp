@@ -15,11 +15,11 @@ constexpr float HaloRadians = glm::radians(3.0f);
 void ReloadView::Describe(TypeBuilder<ReloadView>& type)
 {
     type.Base<TimerView>();
-    type.Field("_mark", &ReloadView::_mark);
-    type.Field("_markBackground", &ReloadView::_markBackground);
-    type.Field("_pin", &ReloadView::_pin);
-    type.Field("_palette", &ReloadView::_palette);
-    type.Field("_pinSize", &ReloadView::_pinSize);
+    type.Field("_mark", &ReloadView::_mark).With(Required{});
+    type.Field("_markBackground", &ReloadView::_markBackground).With(Required{});
+    type.Field("_pin", &ReloadView::_pin).With(Required{});
+    type.Field("_palette", &ReloadView::_palette).With(Required{});
+    type.Field("_pinSize", &ReloadView::_pinSize).With(Ranges::Fraction);
 }
 
 void ReloadView::SetVisualRadius(float radius)

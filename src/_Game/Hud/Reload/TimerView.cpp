@@ -7,11 +7,11 @@ REGISTER_TYPE(TimerView);
 
 void TimerView::Describe(TypeBuilder<TimerView>& type)
 {
-    type.Field("_pivot", &TimerView::_pivot);
-    type.Field("_fill", &TimerView::_fill);
-    type.Field("_background", &TimerView::_background);
-    type.Field("_offset", &TimerView::_offset);
-    type.Field("_alpha", &TimerView::_alpha);
+    type.Field("_pivot", &TimerView::_pivot).With(Optional{});
+    type.Field("_fill", &TimerView::_fill).With(Required{});
+    type.Field("_background", &TimerView::_background).With(Required{});
+    type.Field("_offset", &TimerView::_offset).With(Ranges::Angle);
+    type.Field("_alpha", &TimerView::_alpha).With(Ranges::Fraction);
 }
 
 void TimerView::OnCreate()

@@ -6,10 +6,18 @@
 
 REGISTER_TYPE(Typer);
 
+namespace {
+
+/// Frames from one character to the next: at 60 frames a second, no slower than two characters a second, so that no
+/// line keeps its reader waiting for minutes.
+constexpr Range FrameDelays{0, 30};
+
+} // namespace
+
 void Typer::Describe(TypeBuilder<Typer>& type)
 {
-    type.Field("frameDelay", &Typer::frameDelay);
-    type.Field("_text", &Typer::_text);
+    type.Field("frameDelay", &Typer::frameDelay).With(FrameDelays);
+    type.Field("_text", &Typer::_text).With(Optional{});
 }
 
 void Typer::Initialize()
@@ -22,8 +30,10 @@ void Typer::Write(std::string str, bool instant)
 {
     if (_writing)
         Stop();
-    if (instant) {
-        _text->SetText(str);
+    // With no label there is nothing to wait for, and whoever waits for the end must not wait for ever.
+    if (instant || !_text) {
+        if (_text)
+            _text->SetText(str);
         EndWriting();
     } else {
         _routine = StartRoutine(WriteByCharacter(std::move(str)));
@@ -39,7 +49,8 @@ void Typer::Stop()
 void Typer::Clear()
 {
     Stop();
-    _text->SetText({});
+    if (_text)
+        _text->SetText({});
 }
 
 void Typer::BeginWriting()
@@ -66,7 +77,7 @@ Routine Typer::WriteByCharacter(std::string str)
     BeginWriting();
 
     const std::string_view whole = str;
-    for (std::size_t shown = 0; shown < whole.size();) {
+    for (std::size_t shown = 0; shown < whole.size() && _text;) {
         const bool isTag = whole[shown] == '<';
         const std::size_t last = isTag ? whole.find('>', shown) : shown + Utf8::First(whole.substr(shown)).length - 1;
         if (last == std::string_view::npos)

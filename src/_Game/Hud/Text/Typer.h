@@ -5,7 +5,8 @@
 
 class Text;
 
-/// Writes a text into a label one character at a time. A tag appears whole, and takes no time.
+/// Writes a text into a label one character at a time. A tag appears whole, and takes no time. With no label, a write
+/// ends as soon as it is asked for.
 class Typer final : public Component {
 public:
     static void Describe(TypeBuilder<Typer>& type);

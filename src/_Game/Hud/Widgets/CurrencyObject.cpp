@@ -1,12 +1,13 @@
 #include "_Game/Hud/Widgets/CurrencyObject.h"
 
 #include "Engine/Engine.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(CurrencyObject);
 
 void CurrencyObject::Describe(TypeBuilder<CurrencyObject>& type)
 {
-    type.Field("_moveDuration", &CurrencyObject::_moveDuration);
+    type.Field("_moveDuration", &CurrencyObject::_moveDuration).With(HudRanges::Animation);
     type.Field("_moveCurve", &CurrencyObject::_moveCurve);
 }
 

@@ -15,14 +15,15 @@ REGISTER_TYPE(CurrencyView);
 void CurrencyView::Describe(TypeBuilder<CurrencyView>& type)
 {
     type.Field("_isMainAccount", &CurrencyView::_isMainAccount);
-    type.Field("_currency", &CurrencyView::_currency);
-    type.Field("_background", &CurrencyView::_background);
-    type.Field("_icon", &CurrencyView::_icon);
-    type.Field("_buttonBackground", &CurrencyView::_buttonBackground);
-    type.Field("_text", &CurrencyView::_text);
-    type.Field("_buttonText", &CurrencyView::_buttonText);
-    type.Field("_button", &CurrencyView::_button);
-    type.Field("_darkerValue", &CurrencyView::_darkerValue);
+    type.Field("_currency", &CurrencyView::_currency).With(Required{});
+    type.Field("_background", &CurrencyView::_background).With(Required{});
+    type.Field("_icon", &CurrencyView::_icon).With(Required{});
+    type.Field("_buttonBackground", &CurrencyView::_buttonBackground).With(Optional{});
+    type.Field("_text", &CurrencyView::_text).With(Required{});
+    type.Field("_buttonText", &CurrencyView::_buttonText).With(Optional{});
+    // A template that has a button wires it itself; nothing here follows it.
+    type.Field("_button", &CurrencyView::_button).With(Optional{});
+    type.Field("_darkerValue", &CurrencyView::_darkerValue).With(Ranges::Fraction);
 }
 
 void CurrencyView::Initialize(std::shared_ptr<Account> account, Ref<Currency> currency)

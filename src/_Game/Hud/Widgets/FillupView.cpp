@@ -8,10 +8,11 @@ REGISTER_TYPE(FillupView);
 
 void FillupView::Describe(TypeBuilder<FillupView>& type)
 {
-    type.Field("_back", &FillupView::_back);
-    type.Field("_fill", &FillupView::_fill);
-    type.Field("_icon", &FillupView::_icon);
-    type.Field("_text", &FillupView::_text);
+    // The back and the icon only stand in the template, and nothing here changes them.
+    type.Field("_back", &FillupView::_back).With(Optional{});
+    type.Field("_fill", &FillupView::_fill).With(Required{});
+    type.Field("_icon", &FillupView::_icon).With(Optional{});
+    type.Field("_text", &FillupView::_text).With(Required{});
 }
 
 void FillupView::Show()

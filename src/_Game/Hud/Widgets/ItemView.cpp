@@ -11,11 +11,12 @@ REGISTER_TYPE(ItemView);
 
 void ItemView::Describe(TypeBuilder<ItemView>& type)
 {
-    type.Field("_background", &ItemView::_background);
-    type.Field("_animation", &ItemView::_animation);
-    type.Field("_rectTransform", &ItemView::_rectTransform);
-    type.Field("_icon", &ItemView::_icon);
-    type.Field("_text", &ItemView::_text);
+    type.Field("_background", &ItemView::_background).With(Required{});
+    type.Field("_animation", &ItemView::_animation).With(Optional{});
+    // For the inspector: the layout that holds the item places it.
+    type.Field("_rectTransform", &ItemView::_rectTransform).With(Optional{});
+    type.Field("_icon", &ItemView::_icon).With(Required{});
+    type.Field("_text", &ItemView::_text).With(Required{});
 }
 
 void ItemView::Initialize(Ref<Sprite> icon, std::string_view text)
@@ -53,10 +54,12 @@ void ItemView::Hide()
 
 void ItemView::Appear()
 {
-    _animation->Play("Animation_ItemView_Appear");
+    if (_animation)
+        _animation->Play("Animation_ItemView_Appear");
 }
 
 void ItemView::Disappear()
 {
-    _animation->Play("Animation_ItemView_Disappear");
+    if (_animation)
+        _animation->Play("Animation_ItemView_Disappear");
 }

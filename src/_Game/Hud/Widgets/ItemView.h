@@ -9,7 +9,8 @@ class Sprite;
 class Text;
 class UIImage;
 
-/// An icon with a text. Either is hidden while it has nothing to show.
+/// An icon with a text. Either is hidden while it has nothing to show. One with no animation appears and disappears
+/// as it stands.
 class ItemView : public Component {
 public:
     static void Describe(TypeBuilder<ItemView>& type);

@@ -9,28 +9,30 @@
 #include "Engine/UI/UITweens.h"
 #include "PlinkardTools/AudioManager/AudioManager.h"
 #include "PlinkardTools/Core/Helpers/Haptics.h"
+#include "_Game/Hud/HudRanges.h"
 #include "_Game/Toolkit.h"
 
 REGISTER_TYPE(OptionView);
 
 void OptionView::Describe(TypeBuilder<OptionView>& type)
 {
-    type.Field("_rectTransform", &OptionView::_rectTransform);
-    type.Field("_holder", &OptionView::_holder);
-    type.Field("_mask", &OptionView::_mask);
-    type.Field("_openSprite", &OptionView::_openSprite);
-    type.Field("_closeSprite", &OptionView::_closeSprite);
-    type.Field("_soundOnSprite", &OptionView::_soundOnSprite);
-    type.Field("_soundOffSprite", &OptionView::_soundOffSprite);
-    type.Field("_hapticOnSprite", &OptionView::_hapticOnSprite);
-    type.Field("_hapticOffSprite", &OptionView::_hapticOffSprite);
-    type.Field("_button", &OptionView::_button);
-    type.Field("_soundButton", &OptionView::_soundButton);
-    type.Field("_hapticButton", &OptionView::_hapticButton);
-    type.Field("_buttonImage", &OptionView::_buttonImage);
-    type.Field("_soundImage", &OptionView::_soundImage);
-    type.Field("_hapticImage", &OptionView::_hapticImage);
-    type.Field("_speed", &OptionView::_speed);
+    // For the inspector: the slide moves the holder alone.
+    type.Field("_rectTransform", &OptionView::_rectTransform).With(Optional{});
+    type.Field("_holder", &OptionView::_holder).With(Required{});
+    type.Field("_mask", &OptionView::_mask).With(Required{});
+    type.Field("_openSprite", &OptionView::_openSprite).With(Required{});
+    type.Field("_closeSprite", &OptionView::_closeSprite).With(Required{});
+    type.Field("_soundOnSprite", &OptionView::_soundOnSprite).With(Required{});
+    type.Field("_soundOffSprite", &OptionView::_soundOffSprite).With(Required{});
+    type.Field("_hapticOnSprite", &OptionView::_hapticOnSprite).With(Required{});
+    type.Field("_hapticOffSprite", &OptionView::_hapticOffSprite).With(Required{});
+    type.Field("_button", &OptionView::_button).With(Required{});
+    type.Field("_soundButton", &OptionView::_soundButton).With(Required{});
+    type.Field("_hapticButton", &OptionView::_hapticButton).With(Required{});
+    type.Field("_buttonImage", &OptionView::_buttonImage).With(Required{});
+    type.Field("_soundImage", &OptionView::_soundImage).With(Required{});
+    type.Field("_hapticImage", &OptionView::_hapticImage).With(Required{});
+    type.Field("_speed", &OptionView::_speed).With(HudRanges::Animation);
     type.Field("_ease", &OptionView::_ease);
 }
 

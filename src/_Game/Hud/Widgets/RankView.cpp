@@ -10,8 +10,8 @@ REGISTER_TYPE(RankView);
 
 void RankView::Describe(TypeBuilder<RankView>& type)
 {
-    type.Field("_simpleBar", &RankView::_simpleBar);
-    type.Field("_rankText", &RankView::_rankText);
+    type.Field("_simpleBar", &RankView::_simpleBar).With(Required{});
+    type.Field("_rankText", &RankView::_rankText).With(Required{});
     type.Field("_automated", &RankView::_automated);
 }
 

@@ -2,14 +2,15 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/Layout/LayoutGroup.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(RewardView);
 
 void RewardView::Describe(TypeBuilder<RewardView>& type)
 {
-    type.Field("_template", &RewardView::_template);
-    type.Field("_layout", &RewardView::_layout);
-    type.Field("_duration", &RewardView::_duration);
+    type.Field("_template", &RewardView::_template).With(Required{});
+    type.Field("_layout", &RewardView::_layout).With(Required{});
+    type.Field("_duration", &RewardView::_duration).With(HudRanges::Animation);
 }
 
 void RewardView::Initialize(const RewardList& rewards, bool instant, Action then)

@@ -7,23 +7,24 @@
 #include "Engine/UI/Text/Text.h"
 #include "Engine/UI/UIImage.h"
 #include "Engine/UI/UITweens.h"
+#include "_Game/Hud/HudRanges.h"
 
 REGISTER_TYPE(SimpleBar);
 
 void SimpleBar::Describe(TypeBuilder<SimpleBar>& type)
 {
-    type.Field("_fillRect", &SimpleBar::_fillRect);
-    type.Field("_background", &SimpleBar::_background);
-    type.Field("_fill", &SimpleBar::_fill);
-    type.Field("_text", &SimpleBar::_text);
+    type.Field("_fillRect", &SimpleBar::_fillRect).With(Optional{});
+    type.Field("_background", &SimpleBar::_background).With(Optional{});
+    type.Field("_fill", &SimpleBar::_fill).With(Optional{});
+    type.Field("_text", &SimpleBar::_text).With(Optional{});
     type.Field("_gradient", &SimpleBar::_gradient);
     type.Field("_format", &SimpleBar::_format);
-    type.Field("_speed", &SimpleBar::_speed);
+    type.Field("_speed", &SimpleBar::_speed).With(HudRanges::Animation);
     type.Field("_ease", &SimpleBar::_ease);
     type.Field("_direction", &SimpleBar::_direction);
-    type.Field("_padding", &SimpleBar::_padding);
-    type.Field("_current", &SimpleBar::_current);
-    type.Field("_max", &SimpleBar::_max);
+    type.Field("_padding", &SimpleBar::_padding).With(HudRanges::ScreenSize);
+    type.Field("_current", &SimpleBar::_current).With(Range::AtLeast(0));
+    type.Field("_max", &SimpleBar::_max).With(Range::AtLeast(1));
     type.Method("Test_0", &SimpleBar::Test_0);
     type.Method("Test_25", &SimpleBar::Test_25);
     type.Method("Test_50", &SimpleBar::Test_50);

@@ -12,11 +12,11 @@ REGISTER_TYPE(SimpleButton);
 void SimpleButton::Describe(TypeBuilder<SimpleButton>& type)
 {
     type.Field("ClickedEvent", &SimpleButton::ClickedEvent);
-    type.Field("_self", &SimpleButton::_self);
-    type.Field("_background", &SimpleButton::_background);
-    type.Field("_foreground", &SimpleButton::_foreground);
-    type.Field("_text", &SimpleButton::_text);
-    type.Field("_button", &SimpleButton::_button);
+    type.Field("_self", &SimpleButton::_self).With(Optional{});
+    type.Field("_background", &SimpleButton::_background).With(Optional{});
+    type.Field("_foreground", &SimpleButton::_foreground).With(Optional{});
+    type.Field("_text", &SimpleButton::_text).With(Optional{});
+    type.Field("_button", &SimpleButton::_button).With(Required{});
 }
 
 void SimpleButton::SetActive(bool active)
@@ -31,28 +31,33 @@ void SimpleButton::SetInteractable(bool interactable)
 
 void SimpleButton::SetText(std::string_view text)
 {
-    _text->SetText(text);
+    if (_text)
+        _text->SetText(text);
 }
 
 void SimpleButton::SetSprite(Ref<Sprite> sprite)
 {
-    _foreground->SetSprite(sprite);
+    if (_foreground)
+        _foreground->SetSprite(sprite);
 }
 
 void SimpleButton::SetBackgroundColor(Color color)
 {
     _color = color;
-    _background->SetColor(color);
+    if (_background)
+        _background->SetColor(color);
 }
 
 void SimpleButton::SetSpriteColor(Color color)
 {
-    _foreground->SetColor(color);
+    if (_foreground)
+        _foreground->SetColor(color);
 }
 
 void SimpleButton::SetTextColor(Color color)
 {
-    _text->SetColor(color);
+    if (_text)
+        _text->SetColor(color);
 }
 
 void SimpleButton::OnButtonClicked()

@@ -11,7 +11,8 @@ class Sprite;
 class Text;
 class UIImage;
 
-/// A button with its background, picture and label, as the game's menus handle one.
+/// A button with its background, picture and label, as the game's menus handle one. An icon button has no label and a
+/// plain one no picture: what is left out ignores whatever would be shown on it.
 class SimpleButton : public Component {
 public:
     static void Describe(TypeBuilder<SimpleButton>& type);

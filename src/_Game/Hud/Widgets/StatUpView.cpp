@@ -11,10 +11,11 @@ REGISTER_TYPE(StatUpView);
 
 void StatUpView::Describe(TypeBuilder<StatUpView>& type)
 {
-    type.Field("_icon", &StatUpView::_icon);
-    type.Field("_bump", &StatUpView::_bump);
-    type.Field("_value", &StatUpView::_value);
-    type.Field("_name", &StatUpView::_name);
+    type.Field("_icon", &StatUpView::_icon).With(Required{});
+    type.Field("_bump", &StatUpView::_bump).With(Required{});
+    type.Field("_value", &StatUpView::_value).With(Required{});
+    // The template writes the name, and nothing here changes it.
+    type.Field("_name", &StatUpView::_name).With(Optional{});
     type.Field("_format", &StatUpView::_format);
 }
 

@@ -8,7 +8,7 @@ REGISTER_TYPE(VersionText);
 
 void VersionText::Describe(TypeBuilder<VersionText>& type)
 {
-    type.Field("_text", &VersionText::_text);
+    type.Field("_text", &VersionText::_text).With(Required{});
 }
 
 void VersionText::OnStart()

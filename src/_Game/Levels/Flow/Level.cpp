@@ -390,8 +390,9 @@ void Level::OnKilled(Mob& mob)
 void Level::AddExperience(float amount, Vec3 position)
 {
     _player->Rank().Gain(amount);
-    FloaSprite::Instance()->Collect(Sparks::Count, position, PlayerMenu::Instance()->RankRectTransform(),
-                                    Sparks::Duration, Sparks::Scatter, Sparks::Stagger);
+    if (const auto sparks = FloaSprite::Instance())
+        sparks->Collect(Sparks::Count, position, PlayerMenu::Instance()->RankRectTransform(), Sparks::Duration,
+                        Sparks::Scatter, Sparks::Stagger);
 }
 
 void Level::Completed()

@@ -17,7 +17,7 @@ constexpr float LingerSeconds = 3;
 void ArenaMenu::Describe(TypeBuilder<ArenaMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_rewardView", &ArenaMenu::_rewardView);
+    type.Field("_rewardView", &ArenaMenu::_rewardView).With(Required{});
 }
 
 void ArenaMenu::Show(const RewardList& rewards)

@@ -13,9 +13,9 @@ REGISTER_TYPE(CommanderMenu);
 void CommanderMenu::Describe(TypeBuilder<CommanderMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_timer", &CommanderMenu::_timer);
-    type.Field("_wave", &CommanderMenu::_wave);
-    type.Field("_duration", &CommanderMenu::_duration);
+    type.Field("_timer", &CommanderMenu::_timer).With(Required{});
+    type.Field("_wave", &CommanderMenu::_wave).With(Required{});
+    type.Field("_duration", &CommanderMenu::_duration).With(Required{});
 }
 
 void CommanderMenu::Show(Ref<MobMaster> commander)

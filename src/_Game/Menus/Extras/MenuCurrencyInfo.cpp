@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Text/Text.h"
 #include "Engine/UI/UITweens.h"
+#include "_Game/Hud/HudRanges.h"
 #include "_Game/Hud/Widgets/CurrencyObject.h"
 
 namespace Menus {
@@ -14,11 +15,11 @@ REGISTER_TYPE(MenuCurrencyInfo);
 void MenuCurrencyInfo::Describe(TypeBuilder<MenuCurrencyInfo>& type)
 {
     type.Base<Menu>();
-    type.Field("_valueText", &MenuCurrencyInfo::_valueText);
-    type.Field("_currencyObjectPrefab", &MenuCurrencyInfo::_currencyObjectPrefab);
-    type.Field("_iconTransform", &MenuCurrencyInfo::_iconTransform);
-    type.Field("_bounceTransform", &MenuCurrencyInfo::_bounceTransform);
-    type.Field("_bounceDuration", &MenuCurrencyInfo::_bounceDuration);
+    type.Field("_valueText", &MenuCurrencyInfo::_valueText).With(Required{});
+    type.Field("_currencyObjectPrefab", &MenuCurrencyInfo::_currencyObjectPrefab).With(Required{});
+    type.Field("_iconTransform", &MenuCurrencyInfo::_iconTransform).With(Required{});
+    type.Field("_bounceTransform", &MenuCurrencyInfo::_bounceTransform).With(Required{});
+    type.Field("_bounceDuration", &MenuCurrencyInfo::_bounceDuration).With(HudRanges::Animation);
     type.Field("_bounceCurve", &MenuCurrencyInfo::_bounceCurve);
 }
 

@@ -13,8 +13,8 @@ REGISTER_TYPE(MenuLevelProgress);
 void MenuLevelProgress::Describe(TypeBuilder<MenuLevelProgress>& type)
 {
     type.Base<Menu>();
-    type.Field("_levelInfoText", &MenuLevelProgress::_levelInfoText);
-    type.Field("_fillMask", &MenuLevelProgress::_fillMask);
+    type.Field("_levelInfoText", &MenuLevelProgress::_levelInfoText).With(Required{});
+    type.Field("_fillMask", &MenuLevelProgress::_fillMask).With(Required{});
 }
 
 void MenuLevelProgress::Setup(int level)

@@ -12,7 +12,7 @@ public:
     static void Describe(TypeBuilder<OneButtonMenu>& type)
     {
         type.template Base<Menu>();
-        type.Field("_button", &OneButtonMenu::_button);
+        type.Field("_button", &OneButtonMenu::_button).With(Required{});
     }
 
     void End()

@@ -12,8 +12,8 @@ REGISTER_TYPE(RankMenu);
 void RankMenu::Describe(TypeBuilder<RankMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_healthView", &RankMenu::_healthView);
-    type.Field("_rankText", &RankMenu::_rankText);
+    type.Field("_healthView", &RankMenu::_healthView).With(Required{});
+    type.Field("_rankText", &RankMenu::_rankText).With(Required{});
 }
 
 void RankMenu::Refresh()

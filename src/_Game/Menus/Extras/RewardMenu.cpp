@@ -11,8 +11,8 @@ REGISTER_TYPE(RewardMenu);
 void RewardMenu::Describe(TypeBuilder<RewardMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_rewardView", &RewardMenu::_rewardView);
-    type.Field("_button", &RewardMenu::_button);
+    type.Field("_rewardView", &RewardMenu::_rewardView).With(Required{});
+    type.Field("_button", &RewardMenu::_button).With(Required{});
     type.Method("OnButtonClicked", &RewardMenu::OnButtonClicked);
 }
 

@@ -12,7 +12,7 @@ REGISTER_TYPE(VaultMenu);
 void VaultMenu::Describe(TypeBuilder<VaultMenu>& type)
 {
     type.Base<Menu>();
-    type.Field("_accountDrawer", &VaultMenu::_accountDrawer);
+    type.Field("_accountDrawer", &VaultMenu::_accountDrawer).With(Required{});
     type.Method("ShowMainAccount", &VaultMenu::ShowMainAccount);
 }
 
