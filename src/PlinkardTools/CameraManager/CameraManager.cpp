@@ -28,9 +28,10 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type)
     type.Requires<Camera>();
     type.Requires<CameraBrain>();
     type.Field("_dontDestroyOnLoad", &CameraManager::_dontDestroyOnLoad);
-    type.Field("camera", &CameraManager::_camera);
-    type.Field("cameraBrain", &CameraManager::_cameraBrain);
-    type.Field("defaultTransition", &CameraManager::_defaultTransition);
+    // Both are replaced, as the manager is created, by those on its object, which it requires.
+    type.Field("camera", &CameraManager::_camera).With(Optional{});
+    type.Field("cameraBrain", &CameraManager::_cameraBrain).With(Optional{});
+    type.Field("defaultTransition", &CameraManager::_defaultTransition).With(Required{});
 }
 
 void CameraManager::OnCreate()
