@@ -20,8 +20,14 @@ public:
     /// Its icon as rich text.
     std::string GetSpriteAssetString() const;
 
+    /// The most that an account keeps of one currency, whatever its own cap: a hundred thousand times the richest
+    /// reward of the game, and still counted to the unit.
+    static constexpr double LargestBalance = 1e7;
+
     /// Always false for a currency with no cap.
     bool GreaterOrEqualToMaxValue(float value) const { return HasMaxValue && value >= MaxValue; }
+    /// What an account may hold of it.
+    float Cap() const;
     bool GreaterOrEqualToMaxValue(const Account& account);
 
     /// When empty, the name of `Sprite` serves.
