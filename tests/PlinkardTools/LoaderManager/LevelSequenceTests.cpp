@@ -74,7 +74,7 @@ TEST(LevelSequence, OneThatHasNoLevelForSomeIndexIsRefusedWhereItIsRead)
     for (const auto& [type, fields, why] : {
              Case{"LevelSequenceByLoop", R"("_levelsData": [])", "_levelsData must not be empty"},
              {"LevelSequenceByLoop", R"("_levelsData": ["a", "b"], "_resetIndex": 2)",
-              "_resetIndex is 2, but there are only 2 _levelsData"},
+              "_resetIndex is 2, but _levelsData holds only 2"},
              {"LevelSequenceByLoopAndStep", R"("_loops": [])", "_defaultlevel must be set when there are no _loops"},
              {"LevelSequenceByLoopAndStep", R"("_loops": [{"m_levelMin": 5}])", "m_steps must not be empty"},
              {"LevelSequenceByLoopAndStep", R"("_loops": [{"m_steps": [{}]}])", "m_levels must not be empty"},

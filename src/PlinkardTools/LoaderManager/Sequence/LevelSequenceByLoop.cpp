@@ -17,7 +17,7 @@ void LevelSequenceByLoop::Check() const
     // Past the last level the sequence goes round from here, so it must be one of the levels.
     if (_resetIndex >= NbLevels())
         throw std::invalid_argument(
-            fmt::format("_resetIndex is {}, but there are only {} _levelsData", _resetIndex, NbLevels()));
+            fmt::format("_resetIndex is {}, but _levelsData holds only {}", _resetIndex, NbLevels()));
 }
 
 Ref<ContentData> LevelSequenceByLoop::GetLevel(int index)

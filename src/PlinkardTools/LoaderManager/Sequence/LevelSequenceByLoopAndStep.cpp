@@ -43,7 +43,7 @@ Ref<ContentData> LevelSequenceByLoopAndStep::Loop::GetLevel(int index, int seed)
 
 void LevelSequenceByLoopAndStep::Describe(TypeBuilder<LevelSequenceByLoopAndStep>& type)
 {
-    // Asked for only while there are no loops, which is all that the check below needs of it.
+    // It answers only while there are no loops, and so the check below asks for it only then.
     type.Field("_defaultlevel", &LevelSequenceByLoopAndStep::_defaultlevel).With(Optional{});
     // Any int is a seed.
     type.Field("_seed", &LevelSequenceByLoopAndStep::_seed).With(Ranges::Free);
