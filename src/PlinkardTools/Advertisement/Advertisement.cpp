@@ -36,7 +36,7 @@ void Advertisement::Describe(TypeBuilder<Advertisement>& type)
 
     type.Base<Singleton>();
     type.Field("_autoInitAtStart", &Advertisement::_autoInitAtStart);
-    type.Field("_checkAdsAvailabilityEvery", &Advertisement::_checkAdsAvailabilityEvery);
+    type.Field("_checkAdsAvailabilityEvery", &Advertisement::_checkAdsAvailabilityEvery).With(Ranges::Duration);
     type.Field("_debugEnableLog", &Advertisement::_debugEnableLog);
     type.Field("_debugNoAds", &Advertisement::_debugNoAds);
     type.StaticField("_interEvery", &_interEvery)

@@ -24,9 +24,9 @@ void RewardedVideoButton::Describe(TypeBuilder<RewardedVideoButton>& type)
 {
     type.Base<MenuButton>();
     type.Field("PlacementName", &RewardedVideoButton::PlacementName);
-    type.Field("_readyObject", &RewardedVideoButton::_readyObject);
-    type.Field("_fetchingObject", &RewardedVideoButton::_fetchingObject);
-    type.Field("_freeObject", &RewardedVideoButton::_freeObject);
+    type.Field("_readyObject", &RewardedVideoButton::_readyObject).With(Optional{});
+    type.Field("_fetchingObject", &RewardedVideoButton::_fetchingObject).With(Optional{});
+    type.Field("_freeObject", &RewardedVideoButton::_freeObject).With(Optional{});
     type.Field("_simulateNoInternet", &RewardedVideoButton::_simulateNoInternet);
     type.Field("_simulateFreeRvMode", &RewardedVideoButton::_simulateFreeRvMode);
     type.Field("_freeRvMode", &RewardedVideoButton::_freeRvMode);

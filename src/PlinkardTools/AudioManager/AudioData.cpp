@@ -16,19 +16,33 @@ int AnyIndex(const std::vector<Ref<AudioClip>>& clips)
 
 REGISTER_TYPE(AudioData);
 
+namespace {
+
+/// Factors of the speed that a clip plays at, as far as the sound device goes either way.
+constexpr Range Pitches{0.01, 8};
+
+} // namespace
+
 void AudioData::Describe(TypeBuilder<AudioData>& type)
 {
-    type.Field("AudioClips", &AudioData::AudioClips);
+    type.Field("AudioClips", &AudioData::AudioClips).With(Required{});
     type.Field("ShuffleMode", &AudioData::ShuffleMode);
     type.Field("Channel", &AudioData::Channel);
     type.Field("PlayOnAwake", &AudioData::PlayOnAwake);
     type.Field("Loop", &AudioData::Loop);
-    type.Field("VolumeMix", &AudioData::VolumeMix);
-    type.Field("Volume", &AudioData::Volume);
+    type.Field("VolumeMix", &AudioData::VolumeMix).With(Ranges::Fraction);
+    type.Field("Volume", &AudioData::Volume).With(Ranges::Fraction);
     type.Field("RandomizePitch", &AudioData::RandomizePitch);
-    type.Field("_pitch", &AudioData::_pitch);
-    type.Field("_minPitch", &AudioData::_minPitch);
-    type.Field("_maxPitch", &AudioData::_maxPitch);
+    type.Field("_pitch", &AudioData::_pitch).With(Pitches);
+    type.Field("_minPitch", &AudioData::_minPitch).With(Pitches);
+    type.Field("_maxPitch", &AudioData::_maxPitch).With(Pitches);
+    type.Check(&AudioData::Check);
+}
+
+void AudioData::Check() const
+{
+    if (_minPitch > _maxPitch)
+        throw std::invalid_argument(fmt::format("_minPitch is {}, above _maxPitch, {}", _minPitch, _maxPitch));
 }
 
 Ref<AudioObject> AudioData::Play()

@@ -36,6 +36,7 @@ public:
 
 private:
     void OnLoaded() override { Init(); }
+    void Check() const;
 
     Ref<AudioClip> NextInOrder();
     Ref<AudioClip> AnyButThePrevious();

@@ -9,7 +9,7 @@ REGISTER_TYPE(AudioLibrary);
 void AudioLibrary::ChannelItem::Describe(TypeBuilder<ChannelItem>& type)
 {
     type.Field("Id", &ChannelItem::Id);
-    type.Field("StartVolume", &ChannelItem::StartVolume);
+    type.Field("StartVolume", &ChannelItem::StartVolume).With(Ranges::Fraction);
     type.Field("Tag", &ChannelItem::Tag);
 }
 
@@ -23,14 +23,15 @@ std::string AudioLibrary::ChannelItem::FormatName(std::string_view name)
 
 void AudioLibrary::AudioItem::Describe(TypeBuilder<AudioItem>& type)
 {
-    type.Field("AudioData", &AudioItem::AudioData);
+    type.Field("AudioData", &AudioItem::AudioData).With(Optional{});
     type.Field("Channel", &AudioItem::Channel);
 }
 
 void AudioLibrary::Describe(TypeBuilder<AudioLibrary>& type)
 {
-    type.Field("ChannelItems", &AudioLibrary::ChannelItems);
-    type.Field("_audioItems", &AudioLibrary::_audioItems);
+    // Every sound plays on a channel, so a library needs one at least.
+    type.Field("ChannelItems", &AudioLibrary::ChannelItems).With(Required{});
+    type.Field("_audioItems", &AudioLibrary::_audioItems).With(Optional{});
 }
 
 Ref<AudioLibrary> AudioLibrary::Instance()

@@ -11,9 +11,17 @@ REGISTER_TYPE(AudioObject);
 void AudioObject::Describe(TypeBuilder<AudioObject>& type)
 {
     type.Requires<AudioSource>();
-    type.Field("Data", &AudioObject::Data);
+    // A pooled player is given its sound when it is set up to play it.
+    type.Field("Data", &AudioObject::Data).With(Optional{});
     type.Field("_playOnEnable", &AudioObject::_playOnEnable);
     type.Field("ChannelId", &AudioObject::ChannelId);
+    type.Check(&AudioObject::Check);
+}
+
+void AudioObject::Check() const
+{
+    if (_playOnEnable && !Data)
+        throw std::invalid_argument("Data must be set for a player that plays when it is enabled");
 }
 
 void AudioObject::Initialize()

@@ -40,6 +40,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Check() const;
     bool HasDataOrError() const;
     void ApplyVolume(float volume);
 

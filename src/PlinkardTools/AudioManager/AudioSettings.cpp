@@ -8,8 +8,8 @@ void AudioSettings::Describe(TypeBuilder<AudioSettings>& type)
 {
     type.Base<SingletonScriptableObject>();
     type.With(Core::DesignPatterns::SingletonScriptableObjectAttribute("AudioSettings"));
-    type.Field("GlobalVolume", &AudioSettings::GlobalVolume);
-    type.Field("PoolCount", &AudioSettings::PoolCount);
+    type.Field("GlobalVolume", &AudioSettings::GlobalVolume).With(Ranges::Fraction);
+    type.Field("PoolCount", &AudioSettings::PoolCount).With(Ranges::Count);
 }
 
 } // namespace PlinkardTools::AudioManager

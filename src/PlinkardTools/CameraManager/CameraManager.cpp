@@ -28,9 +28,11 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type)
     type.Requires<Camera>();
     type.Requires<CameraBrain>();
     type.Field("_dontDestroyOnLoad", &CameraManager::_dontDestroyOnLoad);
-    type.Field("camera", &CameraManager::_camera);
-    type.Field("cameraBrain", &CameraManager::_cameraBrain);
-    type.Field("defaultTransition", &CameraManager::_defaultTransition);
+    // Both are replaced, as the manager is created, by those on its object, which it requires.
+    type.Field("camera", &CameraManager::_camera).With(Optional{});
+    type.Field("cameraBrain", &CameraManager::_cameraBrain).With(Optional{});
+    // With none, a managed camera that has none of its own cuts to its view.
+    type.Field("defaultTransition", &CameraManager::_defaultTransition).With(Optional{});
 }
 
 void CameraManager::OnCreate()
@@ -83,6 +85,10 @@ void CameraManager::Transition(Ref<ManagedCamera> camera, Ref<class Transition> 
 {
     if (camera == _currentManagedCamera)
         return;
+    if (!transition) {
+        Transition(camera, 0, BlendStyle::Cut, std::move(callback));
+        return;
+    }
 
     const auto copy = Instantiate(transition);
     EndCurrentTransition();

@@ -32,8 +32,8 @@ public:
     void AddManagedCamera(ManagedCamera& camera);
     void RemoveManagedCamera(ManagedCamera& camera);
 
-    /// Makes the camera live. The callback, which may be empty, never comes when the camera is current already or
-    /// another transition starts first.
+    /// Makes the camera live; with no transition, the view cuts to it. The callback, which may be empty, never comes
+    /// when the camera is current already or another transition starts first.
     void Transition(Ref<ManagedCamera> camera, Ref<class Transition> transition, Action callback);
     void Transition(Ref<ManagedCamera> camera, float duration, Action callback);
     void Transition(Ref<ManagedCamera> camera, float duration, BlendShape shape, Action callback);

@@ -16,10 +16,11 @@ constexpr float ShortDuration = 0.1f;
 
 void CameraManagerExampleUI::Describe(TypeBuilder<CameraManagerExampleUI>& type)
 {
-    type.Field("managedCamera", &CameraManagerExampleUI::_managedCamera);
-    type.Field("transitionOverride", &CameraManagerExampleUI::_transitionOverride);
+    type.Field("managedCamera", &CameraManagerExampleUI::_managedCamera).With(Required{});
+    // Nothing reads it: the example shows a transition given in code instead.
+    type.Field("transitionOverride", &CameraManagerExampleUI::_transitionOverride).With(Optional{});
     type.Field("animationCurve", &CameraManagerExampleUI::_animationCurve);
-    type.Field("shake", &CameraManagerExampleUI::_shake);
+    type.Field("shake", &CameraManagerExampleUI::_shake).With(Required{});
     type.Method("TransitionToManagedCamera", &CameraManagerExampleUI::TransitionToManagedCamera);
     type.Method("TransitionToNamedCamera", &CameraManagerExampleUI::TransitionToNamedCamera);
     type.Method("ShortenTransition", &CameraManagerExampleUI::ShortenTransition);

@@ -11,10 +11,12 @@ void ManagedCamera::Describe(TypeBuilder<ManagedCamera>& type)
 {
     // After ordinary components, so that a manager loaded with it is there first.
     type.ExecutionOrder(90);
-    type.Field("defaultTransition", &ManagedCamera::_defaultTransition);
+    // With none, the manager's serves.
+    type.Field("defaultTransition", &ManagedCamera::_defaultTransition).With(Optional{});
     type.Field("stayActivate", &ManagedCamera::_stayActivate);
     type.Field("setCurrentAtAwake", &ManagedCamera::_setCurrentAtAwake);
-    type.Field("virtualCameraBase", &ManagedCamera::_virtualCameraBase);
+    // With none, the one on its own object serves.
+    type.Field("virtualCameraBase", &ManagedCamera::_virtualCameraBase).With(Optional{});
 }
 
 Ref<VirtualCameraBase> ManagedCamera::GetVirtualCameraBase() const

@@ -13,11 +13,11 @@ void Shake::Describe(TypeBuilder<Shake>& type)
 {
     type.Field("smooth", &Shake::smooth);
     type.Field("noise", &Shake::noise);
-    type.Field("moveExtent", &Shake::moveExtent);
-    type.Field("rotateExtent", &Shake::rotateExtent);
-    type.Field("speed", &Shake::speed);
+    type.Field("moveExtent", &Shake::moveExtent).With(Ranges::Distance);
+    type.Field("rotateExtent", &Shake::rotateExtent).With(Ranges::Angle);
+    type.Field("speed", &Shake::speed).With(Ranges::Rate);
     type.Field("loop", &Shake::loop);
-    type.Field("duration", &Shake::duration);
+    type.Field("duration", &Shake::duration).With(Ranges::Duration);
 }
 
 Ref<Shake> Shake::Create(SmoothTypes smooth, NoiseTypes noise, Vec3 moveExtent, Vec3 rotateExtent, float speed)

@@ -11,7 +11,7 @@ REGISTER_TYPE(Transition);
 
 void Transition::Describe(TypeBuilder<Transition>& type)
 {
-    type.Field("duration", &Transition::_duration);
+    type.Field("duration", &Transition::_duration).With(Ranges::Duration);
     type.Field("style", &Transition::_style);
     type.Field("curve", &Transition::_curve);
 }

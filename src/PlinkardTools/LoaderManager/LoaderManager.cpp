@@ -15,7 +15,8 @@ void LoaderManager::Describe(TypeBuilder<LoaderManager>& type)
 {
     type.Base<Singleton>();
     type.Field("_useCustomTemplatesParent", &LoaderManager::_useCustomTemplatesParent);
-    type.Field("_templatesParent", &LoaderManager::_templatesParent);
+    // With none, copies of templates go to the root of the active scene.
+    type.Field("_templatesParent", &LoaderManager::_templatesParent).With(Optional{});
 }
 
 void LoaderManager::Load(Ref<ContentData> contentData, Action onStartLoad, ProgressCallback onProgressLoad,

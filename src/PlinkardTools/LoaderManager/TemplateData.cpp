@@ -10,7 +10,7 @@ REGISTER_TYPE(TemplateData);
 void TemplateData::Describe(TypeBuilder<TemplateData>& type)
 {
     type.Base<ContentData>();
-    type.Field("_templateRef", &TemplateData::_templateRef);
+    type.Field("_templateRef", &TemplateData::_templateRef).With(Required{});
 }
 
 void TemplateData::Load(ProgressCallback /*onProgress*/, FinishCallback onFinish, bool autoActive)

@@ -17,9 +17,10 @@ REGISTER_TYPE(Menu);
 
 void Body::Describe(TypeBuilder<Body>& type)
 {
+    // Each left empty means the component on the body's own object.
     type.Requires<CanvasGroup>();
-    type.Field("rectTransform", &Body::_rectTransform);
-    type.Field("canvasGroup", &Body::_canvasGroup);
+    type.Field("rectTransform", &Body::_rectTransform).With(Optional{});
+    type.Field("canvasGroup", &Body::_canvasGroup).With(Optional{});
 }
 
 void MenuVisibility::Describe(TypeBuilder<MenuVisibility>& type)
@@ -34,12 +35,14 @@ Ref<Menu> MenuVisibility::GetMenu() const
 
 void Menu::Basics::Describe(TypeBuilder<Basics>& type)
 {
+    // A menu with no transition of its own plays the manager's, or none; one with no body is shown and hidden with
+    // nothing to animate.
     type.Field("InstanceMode", &Basics::InstanceMode);
-    type.Field("TransitionIn", &Basics::TransitionIn);
-    type.Field("TransitionOut", &Basics::TransitionOut);
+    type.Field("TransitionIn", &Basics::TransitionIn).With(Optional{});
+    type.Field("TransitionOut", &Basics::TransitionOut).With(Optional{});
     type.Field("ShowAtStart", &Basics::ShowAtStart);
-    type.Field("Body", &Basics::Body);
-    type.Field("OverrideCanvasGroup", &Basics::OverrideCanvasGroup);
+    type.Field("Body", &Basics::Body).With(Optional{});
+    type.Field("OverrideCanvasGroup", &Basics::OverrideCanvasGroup).With(Optional{});
 }
 
 void Menu::Events::Describe(TypeBuilder<Events>& type)
@@ -55,7 +58,8 @@ void Menu::Describe(TypeBuilder<Menu>& type)
     type.Requires<Canvas>();
     type.Requires<CanvasScaler>();
     type.Requires<GraphicRaycaster>();
-    type.Field("Tags", &Menu::Tags);
+    // Any int is a set of tags; those that the manager does not have are not asked for.
+    type.Field("Tags", &Menu::Tags).With(Ranges::Free);
     type.Field("basics", &Menu::basics);
     type.Field("events", &Menu::events);
     type.Method("Show", static_cast<void (Menu::*)()>(&Menu::Show));

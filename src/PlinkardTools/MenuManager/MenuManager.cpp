@@ -37,13 +37,32 @@ void MenuManager::Describe(TypeBuilder<MenuManager>& type)
 {
     type.Base<Singleton>();
     type.Field("_persistent", &MenuManager::_persistent);
-    type.Field("_menusPrefabs", &MenuManager::_menusPrefabs);
-    type.Field("_menusTags", &MenuManager::_menusTags);
-    type.Field("_defaultTransitionIn", &MenuManager::_defaultTransitionIn);
-    type.Field("_defaultTransitionOut", &MenuManager::_defaultTransitionOut);
+    // A menu that no template makes is logged and given as none; a manager with no tags has the default one.
+    type.Field("_menusPrefabs", &MenuManager::_menusPrefabs).With(Optional{});
+    type.Field("_menusTags", &MenuManager::_menusTags).With(Optional{});
+    // With none, a menu that has none of its own is shown and hidden at once.
+    type.Field("_defaultTransitionIn", &MenuManager::_defaultTransitionIn).With(Optional{});
+    type.Field("_defaultTransitionOut", &MenuManager::_defaultTransitionOut).With(Optional{});
     type.Field("UseScreenSpaceCamera", &MenuManager::UseScreenSpaceCamera);
-    type.Field("_screenSpaceCameraPrefab", &MenuManager::_screenSpaceCameraPrefab);
-    type.Field("_uiFeedbackPrefab", &MenuManager::_uiFeedbackPrefab);
+    // These two are made only with the overlay camera.
+    type.Field("_screenSpaceCameraPrefab", &MenuManager::_screenSpaceCameraPrefab).With(Optional{});
+    type.Field("_uiFeedbackPrefab", &MenuManager::_uiFeedbackPrefab).With(Optional{});
+    type.Check(&MenuManager::Check);
+}
+
+void MenuManager::Check() const
+{
+    // Or every menu of that id would be asked for in vain, and the screens that need it would never come.
+    for (std::size_t i = 0; i < _menusPrefabs.size(); ++i) {
+        if (IdOf(_menusPrefabs[i]).empty())
+            throw std::invalid_argument(fmt::format("_menusPrefabs[{}] has no Menu on its root", i));
+    }
+    if (!UseScreenSpaceCamera)
+        return;
+    if (!_screenSpaceCameraPrefab)
+        throw std::invalid_argument("_screenSpaceCameraPrefab must be set when UseScreenSpaceCamera is on");
+    if (!_uiFeedbackPrefab)
+        throw std::invalid_argument("_uiFeedbackPrefab must be set when UseScreenSpaceCamera is on");
 }
 
 void MenuManager::OnCreate()

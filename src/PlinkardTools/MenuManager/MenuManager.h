@@ -152,6 +152,7 @@ private:
     };
 
     void OnCreate() override;
+    void Check() const;
     void ReportDuplicatePrefabs() const;
     void AdoptChildMenus();
     void CreateUiFeedback();

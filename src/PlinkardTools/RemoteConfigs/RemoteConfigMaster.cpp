@@ -34,7 +34,8 @@ void RemoteConfigMaster::Describe(TypeBuilder<RemoteConfigMaster>& type)
     type.With(Core::Attributes::ScriptingSymbolAttribute("EASYREMOTECONFIG"));
     type.Field("initializeAtStart", &RemoteConfigMaster::_initializeAtStart);
     type.Field("backend", &RemoteConfigMaster::_backend);
-    type.Field("debugRemoteConfigs", &RemoteConfigMaster::_debugRemoteConfigs);
+    // Shown in the inspector only.
+    type.Field("debugRemoteConfigs", &RemoteConfigMaster::_debugRemoteConfigs).With(Optional{});
 }
 
 void RemoteConfigMaster::OnStart()

@@ -10,9 +10,10 @@ REGISTER_TYPE(InputExample);
 
 void InputExample::Describe(TypeBuilder<InputExample>& type)
 {
-    type.Field("panelTemplate", &InputExample::panelTemplate);
-    type.Field("container", &InputExample::container);
-    type.Field("tapdislay", &InputExample::tapdislay);
+    type.Field("panelTemplate", &InputExample::panelTemplate).With(Required{});
+    // With none, the panels go to the root of the scene.
+    type.Field("container", &InputExample::container).With(Optional{});
+    type.Field("tapdislay", &InputExample::tapdislay).With(Required{});
 }
 
 void InputExample::OnDown(const FingerTouch& finger)

@@ -10,7 +10,7 @@ REGISTER_TYPE(TouchInputHandler);
 void TouchInputHandler::Describe(TypeBuilder<TouchInputHandler>& type)
 {
     type.Field("IsInputActive", &TouchInputHandler::IsInputActive);
-    type.Field("Settings", &TouchInputHandler::Settings);
+    type.Field("Settings", &TouchInputHandler::Settings).With(Required{});
     type.Field("autoEnabledOnStart", &TouchInputHandler::autoEnabledOnStart);
 }
 

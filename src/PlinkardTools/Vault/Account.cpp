@@ -12,9 +12,11 @@ namespace PlinkardTools::Vault {
 void AccountData::Describe(TypeBuilder<AccountData>& type)
 {
     type.Field("Id", &AccountData::Id);
-    type.Field("Currencies", &AccountData::Currencies);
-    // A file from elsewhere may hold null for an account that has found nothing.
-    type.Field("Found", &AccountData::Found).With(Json::NullIsEmpty{});
+    // An account that has never stored anything holds none.
+    type.Field("Currencies", &AccountData::Currencies).With(Optional{}).With(Range{0, Currency::LargestBalance});
+    // A file from elsewhere may hold null for an account that has found nothing. Each is an index of the vault's
+    // currencies, and one that it does not have is never asked for.
+    type.Field("Found", &AccountData::Found).With(Json::NullIsEmpty{}).With(Optional{}).With(Range::AtLeast(0));
 }
 
 float Account::Get(int index) const
@@ -65,7 +67,8 @@ void Account::Store(int index, float amount)
         return;
     }
 
-    Currencies[index] = currency->GreaterOrEqualToMaxValue(amount) ? currency->MaxValue : amount;
+    // Spending stops at 0, and a gain at the cap, so that no account ever holds what play could not have given it.
+    Currencies[index] = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, currency->Cap());
     if (!BlockEvents)
         Stored.Raise(currency, amount);
     Vault::Save(false);

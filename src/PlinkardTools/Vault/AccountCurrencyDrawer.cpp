@@ -11,10 +11,11 @@ REGISTER_TYPE(AccountCurrencyDrawer);
 
 void AccountCurrencyDrawer::Describe(TypeBuilder<AccountCurrencyDrawer>& type)
 {
-    type.Field("_text", &AccountCurrencyDrawer::_text);
-    type.Field("_image", &AccountCurrencyDrawer::_image);
-    type.Field("_bounceTransform", &AccountCurrencyDrawer::_bounceTransform);
-    type.Field("_bouncerAnimation", &AccountCurrencyDrawer::_bouncerAnimation);
+    type.Field("_text", &AccountCurrencyDrawer::_text).With(Required{});
+    type.Field("_image", &AccountCurrencyDrawer::_image).With(Required{});
+    // A bounce with either missing is only a warning.
+    type.Field("_bounceTransform", &AccountCurrencyDrawer::_bounceTransform).With(Optional{});
+    type.Field("_bouncerAnimation", &AccountCurrencyDrawer::_bouncerAnimation).With(Optional{});
 }
 
 Ref<Camera> AccountCurrencyDrawer::GetCamera()

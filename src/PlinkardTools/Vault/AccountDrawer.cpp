@@ -24,8 +24,8 @@ REGISTER_TYPE(AccountDrawer);
 
 void AccountDrawer::Describe(TypeBuilder<AccountDrawer>& type)
 {
-    type.Field("_layout", &AccountDrawer::_layout);
-    type.Field("_prefab", &AccountDrawer::_prefab);
+    type.Field("_layout", &AccountDrawer::_layout).With(Required{});
+    type.Field("_prefab", &AccountDrawer::_prefab).With(Required{});
 }
 
 void AccountDrawer::Initialize()

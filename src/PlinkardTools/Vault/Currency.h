@@ -20,6 +20,12 @@ public:
     /// Its icon as rich text.
     std::string GetSpriteAssetString() const;
 
+    /// The most that an account keeps of one currency, whatever its own cap: ten of the largest packs that content
+    /// may give, far beyond what a career of play earns, and still counted to the unit.
+    static constexpr double LargestBalance = 1e7;
+
+    /// What an account may hold of it.
+    float Cap() const;
     /// Always false for a currency with no cap.
     bool GreaterOrEqualToMaxValue(float value) const { return HasMaxValue && value >= MaxValue; }
     bool GreaterOrEqualToMaxValue(const Account& account);

@@ -6,7 +6,7 @@ namespace PlinkardTools::Vault {
 
 void Pack::Describe(TypeBuilder<Pack>& type)
 {
-    type.Field("Currency", &Pack::Currency);
+    type.Field("Currency", &Pack::Currency).With(Required{});
     type.Field("Amount", &Pack::Amount).With(Range{0, LargestAmount});
 }
 

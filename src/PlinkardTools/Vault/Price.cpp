@@ -13,7 +13,7 @@ REGISTER_TYPE(Price::Curve);
 
 void Price::Describe(TypeBuilder<Price>& type)
 {
-    type.Field("currency", &Price::currency);
+    type.Field("currency", &Price::currency).With(Required{});
 }
 
 std::string Price::Print(int level) const
@@ -35,7 +35,7 @@ bool Price::Can(const Account& account, int level) const
 void Price::Simple::Describe(TypeBuilder<Simple>& type)
 {
     type.Base<Price>();
-    type.Field("amount", &Simple::amount);
+    type.Field("amount", &Simple::amount).With(Range{0, Pack::LargestAmount});
 }
 
 void Price::Curve::Describe(TypeBuilder<Curve>& type)

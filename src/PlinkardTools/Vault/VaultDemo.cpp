@@ -12,10 +12,10 @@ REGISTER_TYPE(VaultDemo);
 
 void VaultDemo::Describe(TypeBuilder<VaultDemo>& type)
 {
-    type.Field("drawer1", &VaultDemo::drawer1);
-    type.Field("drawer2", &VaultDemo::drawer2);
-    type.Field("stack", &VaultDemo::stack);
-    type.Field("currency", &VaultDemo::currency);
+    type.Field("drawer1", &VaultDemo::drawer1).With(Required{});
+    type.Field("drawer2", &VaultDemo::drawer2).With(Required{});
+    type.Field("stack", &VaultDemo::stack).With(Required{});
+    type.Field("currency", &VaultDemo::currency).With(Required{});
 
     const Debugger::Command command;
     type.Method("Gain", &VaultDemo::Gain).Parameter("amount", Value::Of(1.0f)).With(command);

@@ -9,7 +9,8 @@ REGISTER_TYPE(VaultSave);
 void VaultSave::Describe(TypeBuilder<VaultSave>& type)
 {
     type.Base<ConfiguredSaveData>();
-    type.Field("accounts", &VaultSave::_records);
+    // None before the first account is opened.
+    type.Field("accounts", &VaultSave::_records).With(Optional{});
 }
 
 std::shared_ptr<Account> VaultSave::OpenAccount(std::string_view id)

@@ -35,7 +35,7 @@ REGISTER_TYPE(VaultSpawner);
 void VaultSpawner::Describe(TypeBuilder<VaultSpawner>& type)
 {
     type.Base<SingletonAutoInitialize>();
-    type.Field("_jumpAnimationForceInterval", &VaultSpawner::_jumpAnimationForceInterval);
+    type.Field("_jumpAnimationForceInterval", &VaultSpawner::_jumpAnimationForceInterval).With(Ranges::Distance);
 }
 
 Ref<SceneObject> VaultSpawner::CreateCurrencyPrefab(Ref<Currency> currency, Vec3 position)

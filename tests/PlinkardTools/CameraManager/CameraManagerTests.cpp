@@ -63,6 +63,23 @@ TEST_F(ManagedCameras, ATransitionSwitchesAtOnceThenBlendsAndCallsBackInRealTime
     EXPECT_TRUE(far->GetSceneObject().IsActiveSelf());
 }
 
+TEST(ManagedCamera, WithNoTransitionOfItsOwnOrTheManagersCutsToItsViewAndCallsBack)
+{
+    WriteContent("Bare.scene.json", R"({"objects": [
+        {"name": "Near", "components": {"VirtualCamera": {}, "ManagedCamera": {"setCurrentAtAwake": true}}},
+        {"name": "Far", "components": {"Transform": {"position": [10, 0, 0]}, "VirtualCamera": {},
+                                       "ManagedCamera": {}}},
+        {"name": "Eye", "components": {"CameraManager": {}}}]})");
+    Scenes::Load("Bare");
+    RunFrames();
+    const auto manager = CameraManager::Instance();
+    bool hasCalledBack = false;
+    manager->GetManagedCamera("Far")->Transition([&] { hasCalledBack = true; });
+    EXPECT_TRUE(hasCalledBack);
+    RunFrames();
+    EXPECT_EQ(manager->GetTransform().Position().x, 10);
+}
+
 TEST_F(ManagedCameras, AnInterruptedTransitionNeverCallsBack)
 {
     far->Transition(0.5f, Note('a'));

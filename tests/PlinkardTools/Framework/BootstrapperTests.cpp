@@ -11,6 +11,8 @@
 #include "PlinkardTools/LoaderManager/LoaderManager.h"
 #include "support/Test.h"
 
+#include <fmt/ranges.h>
+
 using namespace PlinkardFramework;
 using namespace PlinkardTools::Core::Save;
 using PlinkardTools::LoaderManager::LoaderManager;
@@ -59,7 +61,7 @@ protected:
     {
         WriteContent("PlinkardFrameworkSettings.asset.json",
                      R"({"type": "FrameworkSettings", "targetFramerate": "Fps30", "_modules": [)" + bootModule + R"(
-            {"type": "SceneSettings", "_globalScenes": [
+            {"type": "AnalyticsSettings"}, {"type": "SceneSettings", "_globalScenes": [
                 {"_name": "hub", "_sceneData": {"type": "SceneData", "_sceneReference": {"sceneBuildIndex": 1}}}]}]})");
     }
 
@@ -130,13 +132,9 @@ TEST_F(Boot, ASplashDisposedOfEarlyStillStartsTheSequenceOnce)
 
 TEST_F(Boot, StopsAtTheFirstPieceThatIsMissing)
 {
-    WriteSettings("");
-    ExpectLog("Missing module BootstrapperSettings");
-    StartGame();
-
     Bootstrapper::SetBootSequence({});
     ExpectLog("You have not specified any boot sequence, use BootstrapperDefinition script");
-    Bootstrapper::Initialise();
+    StartGame();
 
     Bootstrapper::SetLoadSystems({});
     ExpectLog("You have not specified any system loading, use BootstrapperDefinition script");
@@ -150,6 +148,27 @@ TEST_F(Boot, StopsAtTheFirstPieceThatIsMissing)
     EXPECT_FALSE(FrameworkSettings::GetSceneSettings()->GetSceneData("Hub"));
     ExpectLog("Cant find main level sequence");
     EXPECT_FALSE(FrameworkSettings::GetSceneSettings()->GetMainLevelSequence());
+}
+
+// Each is asked for on every run, by the boot, the scene handlers or the analytics.
+TEST_F(Boot, SettingsThatLackAModuleAreRefusedWhereTheyAreRead)
+{
+    const std::vector<std::string> modules{"BootstrapperSettings", "SceneSettings", "AnalyticsSettings"};
+    for (const std::string& lacking : modules) {
+        std::vector<std::string> others;
+        for (const std::string& module : modules) {
+            if (module != lacking)
+                others.push_back(fmt::format(R"({{"type": "{}"}})", module));
+        }
+        WriteContent("Without" + lacking + ".asset.json",
+                     fmt::format(R"({{"type": "FrameworkSettings", "_modules": [{}]}})", fmt::join(others, ", ")));
+        try {
+            Resources::Require<FrameworkSettings>("Without" + lacking);
+            ADD_FAILURE() << "settings without a " << lacking << " were read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("_modules holds no " + lacking));
+        }
+    }
 }
 
 TEST_F(Boot, AModuleIsLoadedForAllBuildsOrForASoftLaunch)

@@ -13,8 +13,10 @@ namespace {
 /// Its levels are the scenes "a" to "d" and the template "e".
 Ref<LevelSequence> MakeSequence(std::string_view type, std::string_view fields)
 {
-    for (const std::string name : {"a", "b", "c", "d", "e"})
-        WriteContent(name + ".asset.json", name == "e" ? R"({"type": "TemplateData"})" : R"({"type": "SceneData"})");
+    WriteContent("Level.template.json", R"({"components": {"TemplateContent": {}}})");
+    for (const std::string name : {"a", "b", "c", "d"})
+        WriteContent(name + ".asset.json", R"({"type": "SceneData"})");
+    WriteContent("e.asset.json", R"({"type": "TemplateData", "_templateRef": "Level"})");
     static int made = 0;
     const std::string name = fmt::format("Sequence{}", made++);
     WriteContent(name + ".asset.json", fmt::format(R"({{"type": "{}", {}}})", type, fields));
@@ -61,13 +63,29 @@ TEST(LevelSequence, LoopsTakeOverAtTheirIndexAndTheFirstServesThoseBelowIt)
     EXPECT_EQ(Play(MakeSequence("LevelSequenceByLoopAndStep", R"("_defaultlevel": "d")"), 5, 2), "dd");
 }
 
-TEST(LevelSequence, EmptyDataHasNoLevel)
+// Each would answer no level at some index, and the game would wait for it behind its loading screen.
+TEST(LevelSequence, OneThatHasNoLevelForSomeIndexIsRefusedWhereItIsRead)
 {
-    for (const auto& [type, fields] : {std::pair{"LevelSequenceByLoop", R"("_levelsData": [])"},
-                                       {"LevelSequenceByLoopAndStep", R"("_loops": [{}])"},
-                                       {"LevelSequenceByLoopAndStep", R"("_loops": [{"m_levelMin": 5}])"},
-                                       {"LevelSequenceByLoopAndStep", R"("_loops": [{"m_steps": [{}]}])"}})
-        EXPECT_THROW(MakeSequence(type, fields)->GetLevel(1), std::out_of_range) << fields;
+    struct Case {
+        const char* type;
+        const char* fields;
+        const char* why;
+    };
+    for (const auto& [type, fields, why] : {
+             Case{"LevelSequenceByLoop", R"("_levelsData": [])", "_levelsData must not be empty"},
+             {"LevelSequenceByLoop", R"("_levelsData": ["a", "b"], "_resetIndex": 2)",
+              "_resetIndex is 2, but _levelsData holds only 2"},
+             {"LevelSequenceByLoopAndStep", R"("_loops": [])", "_defaultlevel must be set when there are no _loops"},
+             {"LevelSequenceByLoopAndStep", R"("_loops": [{"m_levelMin": 5}])", "m_steps must not be empty"},
+             {"LevelSequenceByLoopAndStep", R"("_loops": [{"m_steps": [{}]}])", "m_levels must not be empty"},
+         }) {
+        try {
+            MakeSequence(type, fields);
+            ADD_FAILURE() << fields << " was read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(why));
+        }
+    }
 }
 
 } // namespace

@@ -16,9 +16,9 @@ Ref<AnimationSettings> MakeAnimation(std::string_view fields = "", std::string_v
 {
     static int count = 0;
     const std::string name = fmt::format("Animation{}", count++);
-    WriteContent(name + ".asset.json",
-                 fmt::format(R"({{"type": "AnimationSettings", {} "_curve": "linear", "_modules": [null, {}]}})",
-                             fields, module));
+    WriteContent(
+        name + ".asset.json",
+        fmt::format(R"({{"type": "AnimationSettings", {} "_curve": "linear", "_modules": [{}]}})", fields, module));
     return Resources::Load<AnimationSettings>(name);
 }
 

@@ -165,6 +165,17 @@ TEST_F(Menus, AnInterruptedTransitionNeverEndsAndLeavesTheBodyAtRest)
     EXPECT_THAT(Pose(), IsNear(atRest));
 }
 
+TEST_F(Menus, OneWithNoBodyStillTakesTheTimeOfItsTransitionAndIsShown)
+{
+    Start(R"(, "Body": null, "TransitionIn": { "type": "Fade", "_duration": 1 })");
+    ExpectLog("ShopMenu has no Body for its transition to animate", LogType::Warning);
+    shop->Show();
+    RunSeconds(0.8f);
+    EXPECT_EQ(shop->State(), States::Show);
+    RunSeconds(0.4f);
+    EXPECT_EQ(shop->State(), States::Shown);
+}
+
 TEST_F(Menus, OneThatHidesAsItStartsToShowEndsHidden)
 {
     Start();

@@ -107,7 +107,9 @@ TEST_F(Console, MarksEachLineWithItsTypeAndTime)
 
 TEST_F(Console, IgnoresTheTypesBeyondItsSeverity)
 {
-    const auto logs = Spawn(R"({ "components": { "Logs": { "Severity": "Warning" } } })")->GetComponent<Logs>();
+    const auto logs =
+        Spawn(R"({ "template": "Debugger/Console/Console", "components": { "Logs": { "Severity": "Warning" } } })")
+            ->GetComponent<Logs>();
     for (const LogType type : {LogType::Error, LogType::Warning, LogType::Log, LogType::Exception})
         logs->HandleLog({type, EnumName(type)});
     ASSERT_EQ(logs->Items().size(), 2u);

@@ -54,10 +54,11 @@ TEST(Vault, RefusesCallsUntilItIsInitialised)
     EXPECT_EQ(Vault::TryGetCurrencyData("GEMS"), Vault::HardCurrency());
 }
 
-TEST(Vault, StaysUninitialisedWithoutASave)
+TEST(Vault, StaysUninitialisedWithSettingsThatNameNoSave)
 {
-    WriteContent("VaultSettings.asset.json", R"({"type": "VaultSettings"})");
-    ExpectLog("Vault Save Data is not set in Vault Settings - Can't Load Save");
+    WriteContent("VaultSettings.asset.json", R"({"type": "VaultSettings", "Items": ["Vault/Coins"]})");
+    ExpectLog("VaultSettings.asset.json: Save must be set");
+    ExpectLog("Vault Settings not found");
     Vault::Initialize();
     EXPECT_FALSE(Vault::IsInitialized());
 }
@@ -155,11 +156,18 @@ TEST_F(OpenVault, AmountsStayBetweenZeroAndTheCapWhileChangesReportWhatWasAsked)
     account->Spend(gems, 150);
     EXPECT_EQ(account->Get(gems), 0);
 
+    // Nor does a gain of less than nothing, or of more than any account keeps, when the currency has no cap.
+    account->Gain(coins, -1e30f);
+    EXPECT_EQ(account->Get(coins), 0);
+    account->Gain(coins, 3e38f);
+    EXPECT_EQ(account->Get(coins), Currency::LargestBalance);
+    account->Store(coins, 0);
+
     account->BlockEvents = true;
     account->Gain(coins, 1.9f);
     account->Gain(gems, 2.9f);
     EXPECT_EQ(account->GetAll(), 3);
-    EXPECT_THAT(changes, ElementsAre(120, -150));
+    EXPECT_THAT(changes, ElementsAre(120, -150, -1e30f, 3e38f));
 }
 
 TEST_F(OpenVault, EmptyingReportsEveryCurrencyAndSpendingAllOnlyThoseHeld)

@@ -27,7 +27,8 @@ void MoveAside(const fs::path& path)
 
 void SaveData::Describe(TypeBuilder<SaveData>& type)
 {
-    type.Field("_version", &SaveData::_version);
+    // Which layout of the file wrote it; none has been below 0.
+    type.Field("_version", &SaveData::_version).With(Range::AtLeast(0));
 }
 
 void SaveData::Save()

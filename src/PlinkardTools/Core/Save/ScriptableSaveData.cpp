@@ -7,7 +7,8 @@ REGISTER_TYPE(ScriptableSaveData);
 void ScriptableSaveData::Describe(TypeBuilder<ScriptableSaveData>& type)
 {
     type.Base<ConfiguredSaveData>();
-    type.Field("currentLevel", &ScriptableSaveData::currentLevel);
+    // A running index, which a level sequence answers for however high it gets.
+    type.Field("currentLevel", &ScriptableSaveData::currentLevel).With(Range::AtLeast(0));
 }
 
 } // namespace PlinkardTools::Core::Save

@@ -11,9 +11,9 @@ REGISTER_TYPE(SceneLoadingScreen);
 void SceneLoadingScreen::Describe(TypeBuilder<SceneLoadingScreen>& type)
 {
     type.Base<Singleton>();
-    type.Field("_group", &SceneLoadingScreen::_group);
-    type.Field("_progressBar", &SceneLoadingScreen::_progressBar);
-    type.Field("_infoTxt", &SceneLoadingScreen::_infoTxt);
+    type.Field("_group", &SceneLoadingScreen::_group).With(Required{});
+    type.Field("_progressBar", &SceneLoadingScreen::_progressBar).With(Optional{});
+    type.Field("_infoTxt", &SceneLoadingScreen::_infoTxt).With(Optional{});
 }
 
 void SceneLoadingScreen::Show()

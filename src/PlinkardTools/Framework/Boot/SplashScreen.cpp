@@ -6,13 +6,21 @@ namespace PlinkardFramework {
 
 REGISTER_TYPE(SplashScreen);
 
+namespace {
+
+/// In seconds. The start sequence waits for the splash, and a player who has stared at one for longer takes the game
+/// for hung.
+constexpr Range SplashDurations{0, 10};
+
+} // namespace
+
 void SplashScreen::Describe(TypeBuilder<SplashScreen>& type)
 {
     type.Base<Singleton>();
     type.Field("_useForAndroid", &SplashScreen::_useForAndroid);
     type.Field("_useForIos", &SplashScreen::_useForIos);
-    type.Field("_splash", &SplashScreen::_splash);
-    type.Field("splashDuration", &SplashScreen::_splashDuration);
+    type.Field("_splash", &SplashScreen::_splash).With(Required{});
+    type.Field("splashDuration", &SplashScreen::_splashDuration).With(SplashDurations);
 }
 
 void SplashScreen::Show(Action atEnd)

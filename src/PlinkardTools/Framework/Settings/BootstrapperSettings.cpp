@@ -7,7 +7,7 @@ REGISTER_TYPE(BootstrapperSettings);
 void Module::Describe(TypeBuilder<Module>& type)
 {
     type.Field("_include", &Module::_include);
-    type.Field("_template", &Module::_template);
+    type.Field("_template", &Module::_template).With(Required{});
     type.Field("_buildTypeActivation", &Module::_buildTypeActivation);
 }
 
@@ -19,7 +19,7 @@ bool Module::ShouldBeEnabled() const
 
 void BootstrapperSettings::Describe(TypeBuilder<BootstrapperSettings>& type)
 {
-    type.Field("_modules", &BootstrapperSettings::_modules);
+    type.Field("_modules", &BootstrapperSettings::_modules).With(Optional{});
 }
 
 } // namespace PlinkardFramework

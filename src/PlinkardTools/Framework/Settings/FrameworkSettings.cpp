@@ -10,7 +10,20 @@ void FrameworkSettings::Describe(TypeBuilder<FrameworkSettings>& type)
     type.With(PlinkardTools::Core::DesignPatterns::SingletonScriptableObjectAttribute(std::string(ContentPath)));
     type.Field("targetFramerate", &FrameworkSettings::_targetFramerate);
     type.Field("screenSleepMode", &FrameworkSettings::_screenSleepMode);
-    type.Field("_modules", &FrameworkSettings::_modules);
+    type.Field("_modules", &FrameworkSettings::_modules).With(Required{});
+    type.Check(&FrameworkSettings::Check);
+}
+
+void FrameworkSettings::Check() const
+{
+    // The boot, the scene handlers and the analytics each ask for their module on every run.
+    const auto holds = [this](const Type& kind) {
+        return std::ranges::any_of(_modules, [&](Ref<FrameworkModule> module) { return &module->GetType() == &kind; });
+    };
+    for (const Type* kind : {&TypeOf<BootstrapperSettings>(), &TypeOf<SceneSettings>(), &TypeOf<AnalyticsSettings>()}) {
+        if (!holds(*kind))
+            throw std::invalid_argument(fmt::format("_modules holds no {}", kind->name));
+    }
 }
 
 int FrameworkSettings::TargetFrameRate()

@@ -35,6 +35,8 @@ public:
     }
 
 private:
+    void Check() const;
+
     TargetFramerate _targetFramerate = TargetFramerate::Fps60;
     ScreenSleepTimeout _screenSleepMode = ScreenSleepTimeout::NeverSleep;
     std::vector<Ref<FrameworkModule>> _modules;

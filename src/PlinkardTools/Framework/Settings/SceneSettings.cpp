@@ -25,19 +25,20 @@ Item FindItem(const std::vector<Item>& items, std::string_view name, std::string
 void SceneSettings::SceneItem::Describe(TypeBuilder<SceneItem>& type)
 {
     type.Field("_name", &SceneItem::name);
-    type.Field("_sceneData", &SceneItem::sceneData);
+    type.Field("_sceneData", &SceneItem::sceneData).With(Required{});
 }
 
 void SceneSettings::LevelSequenceItem::Describe(TypeBuilder<LevelSequenceItem>& type)
 {
     type.Field("_name", &LevelSequenceItem::name);
-    type.Field("_levelSequence", &LevelSequenceItem::levelSequence);
+    type.Field("_levelSequence", &LevelSequenceItem::levelSequence).With(Required{});
 }
 
 void SceneSettings::Describe(TypeBuilder<SceneSettings>& type)
 {
-    type.Field("_globalScenes", &SceneSettings::_globalScenes);
-    type.Field("_levelSequences", &SceneSettings::_levelSequences);
+    // A name that no entry has is logged and gives none, as any look-up that fails here.
+    type.Field("_globalScenes", &SceneSettings::_globalScenes).With(Optional{});
+    type.Field("_levelSequences", &SceneSettings::_levelSequences).With(Optional{});
 }
 
 Ref<SceneSettings::SceneData> SceneSettings::GetSceneData(std::string_view idName) const

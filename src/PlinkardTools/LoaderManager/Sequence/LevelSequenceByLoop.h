@@ -16,6 +16,7 @@ public:
 
 private:
     std::vector<Ref<ContentData>> ListedLevels() const override { return _levelsData; }
+    void Check() const;
 
     std::vector<Ref<ContentData>> _levelsData;
     int _resetIndex = 0;

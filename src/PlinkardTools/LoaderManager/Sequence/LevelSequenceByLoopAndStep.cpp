@@ -6,9 +6,17 @@ namespace PlinkardTools::LoaderManager::Sequence {
 
 REGISTER_TYPE(LevelSequenceByLoopAndStep);
 
+namespace {
+
+/// Far beyond any level that a player reaches, and far enough below the largest int that an index raised into the
+/// first loop cannot overflow.
+constexpr double HighestLevelMin = 1'000'000;
+
+} // namespace
+
 void LevelSequenceByLoopAndStep::Step::Describe(TypeBuilder<Step>& type)
 {
-    type.Field("m_levels", &Step::m_levels);
+    type.Field("m_levels", &Step::m_levels).With(Required{});
 }
 
 Ref<ContentData> LevelSequenceByLoopAndStep::Step::GetLevel(int index, int seed) const
@@ -22,8 +30,8 @@ Ref<ContentData> LevelSequenceByLoopAndStep::Step::GetLevel(int index, int seed)
 
 void LevelSequenceByLoopAndStep::Loop::Describe(TypeBuilder<Loop>& type)
 {
-    type.Field("m_levelMin", &Loop::m_levelMin);
-    type.Field("m_steps", &Loop::m_steps);
+    type.Field("m_levelMin", &Loop::m_levelMin).With(Range{0, HighestLevelMin});
+    type.Field("m_steps", &Loop::m_steps).With(Required{});
 }
 
 Ref<ContentData> LevelSequenceByLoopAndStep::Loop::GetLevel(int index, int seed) const
@@ -35,9 +43,18 @@ Ref<ContentData> LevelSequenceByLoopAndStep::Loop::GetLevel(int index, int seed)
 
 void LevelSequenceByLoopAndStep::Describe(TypeBuilder<LevelSequenceByLoopAndStep>& type)
 {
-    type.Field("_defaultlevel", &LevelSequenceByLoopAndStep::_defaultlevel);
-    type.Field("_seed", &LevelSequenceByLoopAndStep::_seed);
-    type.Field("_loops", &LevelSequenceByLoopAndStep::_loops);
+    // It answers only while there are no loops, and so the check below asks for it only then.
+    type.Field("_defaultlevel", &LevelSequenceByLoopAndStep::_defaultlevel).With(Optional{});
+    // Any int is a seed.
+    type.Field("_seed", &LevelSequenceByLoopAndStep::_seed).With(Ranges::Free);
+    type.Field("_loops", &LevelSequenceByLoopAndStep::_loops).With(Optional{});
+    type.Check(&LevelSequenceByLoopAndStep::Check);
+}
+
+void LevelSequenceByLoopAndStep::Check() const
+{
+    if (_loops.empty() && !_defaultlevel)
+        throw std::invalid_argument("_defaultlevel must be set when there are no _loops");
 }
 
 Ref<ContentData> LevelSequenceByLoopAndStep::GetLevel(int index)

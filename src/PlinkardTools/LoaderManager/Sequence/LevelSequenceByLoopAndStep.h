@@ -46,6 +46,7 @@ public:
 
 private:
     Levels ListedLevels() const override;
+    void Check() const;
     Ref<ContentData> Answer(const Loop& loop, int index);
 
     Ref<ContentData> _defaultlevel;

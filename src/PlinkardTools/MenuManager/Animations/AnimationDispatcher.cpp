@@ -7,10 +7,11 @@ namespace PlinkardTools::Menus::Animations {
 
 void AnimationDispatcher::DispatchMember::Describe(TypeBuilder<DispatchMember>& type)
 {
-    type.Field("Target", &DispatchMember::Target);
-    type.Field("Setting", &DispatchMember::Setting);
+    // A member without both plays nothing.
+    type.Field("Target", &DispatchMember::Target).With(Optional{});
+    type.Field("Setting", &DispatchMember::Setting).With(Optional{});
     type.Field("OverrideDelay", &DispatchMember::OverrideDelay);
-    type.Field("Delay", &DispatchMember::Delay);
+    type.Field("Delay", &DispatchMember::Delay).With(Ranges::Duration);
 }
 
 void AnimationDispatcher::DispatchMember::Play() const
@@ -29,7 +30,7 @@ REGISTER_TYPE(AnimationDispatcher);
 void AnimationDispatcher::Describe(TypeBuilder<AnimationDispatcher>& type)
 {
     type.Base<AnimationComponent>();
-    type.Field("Dispatch", &AnimationDispatcher::Dispatch);
+    type.Field("Dispatch", &AnimationDispatcher::Dispatch).With(Optional{});
 }
 
 void AnimationDispatcher::Play()

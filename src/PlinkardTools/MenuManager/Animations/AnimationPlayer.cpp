@@ -10,9 +10,10 @@ REGISTER_TYPE(AnimationPlayer);
 void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& type)
 {
     type.Base<ElementAnimationComponent>();
-    type.Field("AnimationToPlay", &AnimationPlayer::AnimationToPlay);
+    // Each plays nothing until it is given an animation.
+    type.Field("AnimationToPlay", &AnimationPlayer::AnimationToPlay).With(Optional{});
     type.Field("OverrideDelay", &AnimationPlayer::OverrideDelay);
-    type.Field("Delay", &AnimationPlayer::Delay);
+    type.Field("Delay", &AnimationPlayer::Delay).With(Ranges::Duration);
 }
 
 void AnimationPlayer::Play()
@@ -32,7 +33,7 @@ REGISTER_TYPE(AnimationSequencePlayer);
 void AnimationSequencePlayer::Describe(TypeBuilder<AnimationSequencePlayer>& type)
 {
     type.Base<ElementAnimationComponent>();
-    type.Field("AnimationsToPlay", &AnimationSequencePlayer::AnimationsToPlay);
+    type.Field("AnimationsToPlay", &AnimationSequencePlayer::AnimationsToPlay).With(Optional{});
 }
 
 void AnimationSequencePlayer::Play()

@@ -7,25 +7,23 @@ namespace PlinkardTools::Menus::Animations {
 
 REGISTER_TYPE(AnimationSettings);
 
+namespace {
+
+/// Seconds of a pass. Progress is time over duration, so a pass takes a moment at least.
+constexpr Range PassDurations{0.001, Ranges::Duration.max};
+
+} // namespace
+
 void AnimationSettings::Describe(TypeBuilder<AnimationSettings>& type)
 {
-    type.Field("_duration", &AnimationSettings::_duration);
-    type.Field("_delay", &AnimationSettings::_delay);
+    type.Field("_duration", &AnimationSettings::_duration).With(PassDurations);
+    type.Field("_delay", &AnimationSettings::_delay).With(Ranges::Duration);
     type.Field("_curve", &AnimationSettings::_curve);
     type.Field("_playBackType", &AnimationSettings::_playBackType);
     type.Field("_delayBeforeFirstIteration", &AnimationSettings::_delayBeforeFirstIteration);
     type.Field("_unscaledDeltaTime", &AnimationSettings::_unscaledDeltaTime);
-    type.Field("_modules", &AnimationSettings::_modules);
-    type.Check(&AnimationSettings::Check);
-}
-
-void AnimationSettings::Check() const
-{
-    constexpr float MinDuration = 0.001f;
-    if (_duration < MinDuration)
-        throw std::invalid_argument(fmt::format("_duration must be at least {}", MinDuration));
-    if (_delay < 0)
-        throw std::invalid_argument("_delay must not be negative");
+    // With none, it only takes its time.
+    type.Field("_modules", &AnimationSettings::_modules).With(Optional{});
 }
 
 std::shared_ptr<AnimationInstance> AnimationSettings::Play(Ref<RectTransform> rt, Action onEnd)

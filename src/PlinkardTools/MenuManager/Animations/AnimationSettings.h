@@ -36,8 +36,6 @@ public:
     void RestoreToInitialState(const AnimationInstance& instance) const;
 
 private:
-    void Check() const;
-
     float _duration = 1;
     float _delay = 0;
     Curve _curve = Curve::EaseInOut();

@@ -2,17 +2,25 @@
 
 #include "Engine/Engine.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "PlinkardTools/MenuManager/Curtain/Transitioner.h"
 
 namespace PlinkardTools::Menus::Transitions {
+
+namespace {
+
+/// In pixels: an opening this wide clears any screen from anywhere on it.
+constexpr Range OpeningSizes{0, 20000};
+
+} // namespace
 
 REGISTER_TYPE(UiFader);
 REGISTER_TYPE(UiSizeAnimator);
 
 void CurtainLook::Describe(TypeBuilder<CurtainLook>& type)
 {
-    type.Field("_background", &CurtainLook::_background);
-    type.Field("_closeDuration", &CurtainLook::_closeDuration);
-    type.Field("_openDuration", &CurtainLook::_openDuration);
+    type.Field("_background", &CurtainLook::_background).With(Required{});
+    type.Field("_closeDuration", &CurtainLook::_closeDuration).With(Transitioner::Durations);
+    type.Field("_openDuration", &CurtainLook::_openDuration).With(Transitioner::Durations);
 }
 
 void CurtainLook::Setup(Color color, float closeDuration, float openDuration)
@@ -77,8 +85,8 @@ void UiFader::Cover(float amount)
 void UiSizeAnimator::Describe(TypeBuilder<UiSizeAnimator>& type)
 {
     type.Base<CurtainLook>();
-    type.Field("_spriteImage", &UiSizeAnimator::_spriteImage);
-    type.Field("_fullSize", &UiSizeAnimator::_fullSize);
+    type.Field("_spriteImage", &UiSizeAnimator::_spriteImage).With(Required{});
+    type.Field("_fullSize", &UiSizeAnimator::_fullSize).With(OpeningSizes);
 }
 
 void UiSizeAnimator::Setup(Ref<Sprite> sprite, Color color, float closeDuration, float openDuration)

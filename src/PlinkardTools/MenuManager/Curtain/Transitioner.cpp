@@ -14,10 +14,11 @@ void Transitioner::Describe(TypeBuilder<Transitioner>& type)
     type.Field("_startClosed", &Transitioner::_startClosed);
     type.Field("_autoOpenAtStart", &Transitioner::_autoOpenAtStart);
     type.Field("_hideAllMenusOnClosed", &Transitioner::_hideAllMenusOnClosed);
-    type.Field("_sprite", &Transitioner::_sprite);
+    // With none, the opening is a plain rectangle.
+    type.Field("_sprite", &Transitioner::_sprite).With(Optional{});
     type.Field("_color", &Transitioner::_color);
-    type.Field("_closeDuration", &Transitioner::_closeDuration);
-    type.Field("_openDuration", &Transitioner::_openDuration);
+    type.Field("_closeDuration", &Transitioner::_closeDuration).With(Durations);
+    type.Field("_openDuration", &Transitioner::_openDuration).With(Durations);
     type.Field("_closeCurve", &Transitioner::_closeCurve);
     type.Field("_openCurve", &Transitioner::_openCurve);
 }

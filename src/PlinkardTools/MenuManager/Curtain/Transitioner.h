@@ -12,6 +12,9 @@ public:
 
     /// Scaled seconds from its start until it opens by itself.
     static constexpr float INIT_DELAY = 0.5f;
+    /// In real seconds. Scenes change behind the curtain and touches are stopped while it moves, so a longer one looks
+    /// to the player like a game that has hung.
+    static constexpr Range Durations{0, 10};
 
     static void Describe(TypeBuilder<Transitioner>& type);
 

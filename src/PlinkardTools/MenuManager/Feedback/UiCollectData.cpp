@@ -6,19 +6,28 @@ namespace PlinkardTools::Menus::Animations {
 
 REGISTER_TYPE(UiCollectData);
 
+namespace {
+
+/// In real seconds: what waits for a flock to land, such as a reward's button, waits no longer than this.
+constexpr Range Times{0, 10};
+/// Shares of the canvas's shorter side: further, an icon sets off from far outside the screen.
+constexpr Range Shifts{-10, 10};
+
+} // namespace
+
 void UiCollectData::Describe(TypeBuilder<UiCollectData>& type)
 {
-    type.Field("_initialDelay", &UiCollectData::_initialDelay);
-    type.Field("_prefab", &UiCollectData::_prefab);
-    type.Field("_prewarmObjectsCount", &UiCollectData::_prewarmObjectsCount);
-    type.Field("_spawnDuration", &UiCollectData::_spawnDuration);
-    type.Field("_currencyAmount", &UiCollectData::_currencyAmount);
-    type.Field("_collectObjectsAmount", &UiCollectData::_collectObjectsAmount);
-    type.Field("_duration", &UiCollectData::_duration);
+    type.Field("_initialDelay", &UiCollectData::_initialDelay).With(Times);
+    type.Field("_prefab", &UiCollectData::_prefab).With(Required{});
+    type.Field("_prewarmObjectsCount", &UiCollectData::_prewarmObjectsCount).With(Ranges::Count);
+    type.Field("_spawnDuration", &UiCollectData::_spawnDuration).With(Times);
+    type.Field("_currencyAmount", &UiCollectData::_currencyAmount).With(Range::AtLeast(0));
+    type.Field("_collectObjectsAmount", &UiCollectData::_collectObjectsAmount).With(Ranges::Count);
+    type.Field("_duration", &UiCollectData::_duration).With(Times);
     type.Field("_moveCurve", &UiCollectData::_moveCurve);
-    type.Field("_horizontalShiftBounds", &UiCollectData::_horizontalShiftBounds);
+    type.Field("_horizontalShiftBounds", &UiCollectData::_horizontalShiftBounds).With(Shifts);
     type.Field("_horizontalShiftCurve", &UiCollectData::_horizontalShiftCurve);
-    type.Field("_verticalShiftBounds", &UiCollectData::_verticalShiftBounds);
+    type.Field("_verticalShiftBounds", &UiCollectData::_verticalShiftBounds).With(Shifts);
     type.Field("_verticalShiftCurve", &UiCollectData::_verticalShiftCurve);
 }
 

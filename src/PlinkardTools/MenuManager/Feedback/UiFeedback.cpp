@@ -16,12 +16,12 @@ void UiFeedback::Describe(TypeBuilder<UiFeedback>& type)
 {
     type.Requires<Canvas>();
     type.Requires<UiPool>();
-    type.Field("_defaultImageFeedback", &UiFeedback::_defaultImageFeedback);
-    type.Field("_defaultTextFeedback", &UiFeedback::_defaultTextFeedback);
-    type.Field("_defautCollectData", &UiFeedback::_defautCollectData);
-    type.Field("_pointPlaceholder", &UiFeedback::_pointPlaceholder);
-    type.Field("_tutorialHandPrefab", &UiFeedback::_tutorialHandPrefab);
-    type.Field("_handTargetRect", &UiFeedback::_handTargetRect);
+    type.Field("_defaultImageFeedback", &UiFeedback::_defaultImageFeedback).With(Required{});
+    type.Field("_defaultTextFeedback", &UiFeedback::_defaultTextFeedback).With(Required{});
+    type.Field("_defautCollectData", &UiFeedback::_defautCollectData).With(Required{});
+    type.Field("_pointPlaceholder", &UiFeedback::_pointPlaceholder).With(Required{});
+    type.Field("_tutorialHandPrefab", &UiFeedback::_tutorialHandPrefab).With(Required{});
+    type.Field("_handTargetRect", &UiFeedback::_handTargetRect).With(Required{});
 }
 
 void UiFeedback::OnCreate()

@@ -6,14 +6,23 @@ namespace PlinkardTools::Menus::Animations {
 
 REGISTER_TYPE(UiFeedbackData);
 
+namespace {
+
+/// In real seconds. Feedback is short-lived: each one that is showing holds an object of the pool.
+constexpr Range Lives{0, 10};
+/// Canvas units a second.
+constexpr Range Speeds{-10000, 10000};
+
+} // namespace
+
 void UiFeedbackData::Describe(TypeBuilder<UiFeedbackData>& type)
 {
-    type.Field("Prefab", &UiFeedbackData::Prefab);
-    type.Field("Velocity", &UiFeedbackData::Velocity);
+    type.Field("Prefab", &UiFeedbackData::Prefab).With(Required{});
+    type.Field("Velocity", &UiFeedbackData::Velocity).With(Speeds);
     type.Field("MoveCurve", &UiFeedbackData::MoveCurve);
-    type.Field("Duration", &UiFeedbackData::Duration);
-    type.Field("FadeOutDuration", &UiFeedbackData::FadeOutDuration);
-    type.Field("MaxFollowSpeed", &UiFeedbackData::MaxFollowSpeed);
+    type.Field("Duration", &UiFeedbackData::Duration).With(Lives);
+    type.Field("FadeOutDuration", &UiFeedbackData::FadeOutDuration).With(Lives);
+    type.Field("MaxFollowSpeed", &UiFeedbackData::MaxFollowSpeed).With(Range{0, Speeds.max});
     type.Field("FollowInScreen", &UiFeedbackData::FollowInScreen);
 }
 

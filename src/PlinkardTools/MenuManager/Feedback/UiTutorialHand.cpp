@@ -23,7 +23,7 @@ void Replace(RoutineHandle& running, Routine routine)
 void UiTutorialHand::Describe(TypeBuilder<UiTutorialHand>& type)
 {
     type.Requires<CanvasGroup>();
-    type.Field("_animator", &UiTutorialHand::_animator);
+    type.Field("_animator", &UiTutorialHand::_animator).With(Optional{});
     type.Field("_moveCurve", &UiTutorialHand::_moveCurve);
 }
 

@@ -17,9 +17,10 @@ void Transition::SetToTo(Menu& menu) const
 
 void BodyTransition::Play(Menu& menu, Action callback) const
 {
-    // It still takes its time and calls back, so that the menu is not stuck half shown.
+    // It still takes its time and calls back, so that the menu is not stuck half shown: the menu works, only
+    // without its animation.
     if (!menu.basics.Body)
-        Log::Error("{} has no Body for its transition to animate", menu.ID());
+        Log::Warning("{} has no Body for its transition to animate", menu.ID());
     MenuManager::Instance()->PlayTransition(menu, Playing(this, menu, std::move(callback)));
 }
 

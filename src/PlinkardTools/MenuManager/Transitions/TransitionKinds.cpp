@@ -8,6 +8,12 @@ namespace PlinkardTools::Menus::Transitions {
 
 namespace {
 
+/// In seconds. A menu that is coming or going takes no touch, and what follows it waits for it, so a longer one looks
+/// to the player like a game that has hung.
+constexpr Range Times{0, 10};
+/// In sizes of the body for a move, which is far off the screen, and as a factor for a scale.
+constexpr Range VectorEnds{-10, 10};
+
 float Progress(float time, float duration, const Curve& curve)
 {
     if (time < 0)
@@ -42,7 +48,7 @@ REGISTER_TYPE(Pop);
 
 void Wait::Describe(TypeBuilder<Wait>& type)
 {
-    type.Field("duration", &Wait::_duration);
+    type.Field("duration", &Wait::_duration).With(Times);
 }
 
 void Wait::Play(Menu& menu, Action callback) const
@@ -55,8 +61,9 @@ void Animator::Describe(TypeBuilder<Animator>& type)
     type.Base<Wait>();
     type.Field("parameterType", &Animator::_parameterType);
     type.Field("parameterName", &Animator::_parameterName);
-    type.Field("parameterValueFloat", &Animator::_parameterValueFloat);
-    type.Field("parameterValueInt", &Animator::_parameterValueInt);
+    // Only the animator's own transitions compare them.
+    type.Field("parameterValueFloat", &Animator::_parameterValueFloat).With(Ranges::Free);
+    type.Field("parameterValueInt", &Animator::_parameterValueInt).With(Ranges::Free);
     type.Field("parameterValueBool", &Animator::_parameterValueBool);
 }
 
@@ -75,9 +82,9 @@ void Animator::Play(Menu& menu, Action callback) const
 
 void Fade::Describe(TypeBuilder<Fade>& type)
 {
-    type.Field("_duration", &Fade::_duration);
-    type.Field("_fromAlpha", &Fade::_fromAlpha);
-    type.Field("_toAlpha", &Fade::_toAlpha);
+    type.Field("_duration", &Fade::_duration).With(Times);
+    type.Field("_fromAlpha", &Fade::_fromAlpha).With(Ranges::Fraction);
+    type.Field("_toAlpha", &Fade::_toAlpha).With(Ranges::Fraction);
     type.Field("_curve", &Fade::_curve);
 }
 
@@ -89,10 +96,10 @@ void Fade::Pose(Body& body, float time) const
 template <class Vector>
 void VectorTransition<Vector>::Describe(TypeBuilder<VectorTransition>& type)
 {
-    type.Field("_duration", &VectorTransition::_duration);
+    type.Field("_duration", &VectorTransition::_duration).With(Times);
     type.Field("_curve", &VectorTransition::_curve);
-    type.Field("_from", &VectorTransition::_from);
-    type.Field("_to", &VectorTransition::_to);
+    type.Field("_from", &VectorTransition::_from).With(VectorEnds);
+    type.Field("_to", &VectorTransition::_to).With(VectorEnds);
 }
 
 template <class Vector>
@@ -116,10 +123,10 @@ void Scale::Pose(Body& body, float time) const
 
 void FadeProperties::Describe(TypeBuilder<FadeProperties>& type)
 {
-    type.Field("FromAlpha", &FadeProperties::FromAlpha);
-    type.Field("ToAlpha", &FadeProperties::ToAlpha);
-    type.Field("FadeDelay", &FadeProperties::FadeDelay);
-    type.Field("FadeDuration", &FadeProperties::FadeDuration);
+    type.Field("FromAlpha", &FadeProperties::FromAlpha).With(Ranges::Fraction);
+    type.Field("ToAlpha", &FadeProperties::ToAlpha).With(Ranges::Fraction);
+    type.Field("FadeDelay", &FadeProperties::FadeDelay).With(Times);
+    type.Field("FadeDuration", &FadeProperties::FadeDuration).With(Times);
     type.Field("FadeCurve", &FadeProperties::FadeCurve);
 }
 
@@ -131,11 +138,11 @@ float FadeProperties::AlphaAt(float time) const
 void MoveAndFade::MoveFadeProperties::Describe(TypeBuilder<MoveFadeProperties>& type)
 {
     type.Base<FadeProperties>();
-    type.Field("MoveDelay", &MoveFadeProperties::MoveDelay);
-    type.Field("MoveDuration", &MoveFadeProperties::MoveDuration);
+    type.Field("MoveDelay", &MoveFadeProperties::MoveDelay).With(Times);
+    type.Field("MoveDuration", &MoveFadeProperties::MoveDuration).With(Times);
     type.Field("MoveCurve", &MoveFadeProperties::MoveCurve);
-    type.Field("FromPosition", &MoveFadeProperties::FromPosition);
-    type.Field("ToPosition", &MoveFadeProperties::ToPosition);
+    type.Field("FromPosition", &MoveFadeProperties::FromPosition).With(VectorEnds);
+    type.Field("ToPosition", &MoveFadeProperties::ToPosition).With(VectorEnds);
 }
 
 void MoveAndFade::Describe(TypeBuilder<MoveAndFade>& type)
@@ -154,11 +161,11 @@ void MoveAndFade::Pose(Body& body, float time) const
 void Pop::PopProperties::Describe(TypeBuilder<PopProperties>& type)
 {
     type.Base<FadeProperties>();
-    type.Field("ScaleDelay", &PopProperties::ScaleDelay);
-    type.Field("ScaleDuration", &PopProperties::ScaleDuration);
+    type.Field("ScaleDelay", &PopProperties::ScaleDelay).With(Times);
+    type.Field("ScaleDuration", &PopProperties::ScaleDuration).With(Times);
     type.Field("ScaleCurve", &PopProperties::ScaleCurve);
-    type.Field("FromScale", &PopProperties::FromScale);
-    type.Field("ToScale", &PopProperties::ToScale);
+    type.Field("FromScale", &PopProperties::FromScale).With(VectorEnds);
+    type.Field("ToScale", &PopProperties::ToScale).With(VectorEnds);
 }
 
 void Pop::Describe(TypeBuilder<Pop>& type)

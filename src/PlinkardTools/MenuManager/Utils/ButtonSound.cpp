@@ -7,7 +7,7 @@ REGISTER_TYPE(ButtonSound);
 void ButtonSound::Describe(TypeBuilder<ButtonSound>& type)
 {
     type.Base<ButtonBehaviour>();
-    type.Field("_sound", &ButtonSound::_sound);
+    type.Field("_sound", &ButtonSound::_sound).With(Optional{});
 }
 
 void ButtonSound::OnClick()

@@ -29,11 +29,12 @@ void ButtonBehaviour::RequestHaptic(HapticsType haptic)
 void MenuButton::Describe(TypeBuilder<MenuButton>& type)
 {
     type.Base<ButtonBehaviour>();
-    type.Field("_enableAnimation", &MenuButton::_enableAnimation);
-    type.Field("_activeAnimation", &MenuButton::_activeAnimation);
-    type.Field("_clickAnimation", &MenuButton::_clickAnimation);
+    // Each is played only when it is there.
+    type.Field("_enableAnimation", &MenuButton::_enableAnimation).With(Optional{});
+    type.Field("_activeAnimation", &MenuButton::_activeAnimation).With(Optional{});
+    type.Field("_clickAnimation", &MenuButton::_clickAnimation).With(Optional{});
     type.Field("_clickHaptic", &MenuButton::_clickHaptic);
-    type.Field("_particleSystem", &MenuButton::_particleSystem);
+    type.Field("_particleSystem", &MenuButton::_particleSystem).With(Optional{});
 }
 
 void MenuButton::OnEnable()

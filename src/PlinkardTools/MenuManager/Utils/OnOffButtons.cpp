@@ -24,12 +24,12 @@ void OnOffButton::Press(bool sendEvent)
 void MenuSwitchButton::Describe(TypeBuilder<MenuSwitchButton>& type)
 {
     type.Base<ButtonBehaviour>();
-    type.Field("_handleRectTransform", &MenuSwitchButton::_handleRectTransform);
-    type.Field("_handlePositions", &MenuSwitchButton::_handlePositions);
-    type.Field("_backgroundImage", &MenuSwitchButton::_backgroundImage);
+    type.Field("_handleRectTransform", &MenuSwitchButton::_handleRectTransform).With(Required{});
+    type.Field("_handlePositions", &MenuSwitchButton::_handlePositions).With(Ranges::Position);
+    type.Field("_backgroundImage", &MenuSwitchButton::_backgroundImage).With(Required{});
     type.Field("_offBackgroundColor", &MenuSwitchButton::_offBackgroundColor);
     type.Field("_onBackgroundColor", &MenuSwitchButton::_onBackgroundColor);
-    type.Field("_animationOnToggle", &MenuSwitchButton::_animationOnToggle);
+    type.Field("_animationOnToggle", &MenuSwitchButton::_animationOnToggle).With(Optional{});
     type.Field("_haptic", &MenuSwitchButton::_haptic);
 }
 
@@ -78,10 +78,11 @@ Routine MenuSwitchButton::Sliding()
 void MenuToggleButton::Describe(TypeBuilder<MenuToggleButton>& type)
 {
     type.Base<ButtonBehaviour>();
-    type.Field("_image", &MenuToggleButton::_image);
-    type.Field("_spriteOn", &MenuToggleButton::_spriteOn);
-    type.Field("_spriteOff", &MenuToggleButton::_spriteOff);
-    type.Field("_toggleAnimation", &MenuToggleButton::_toggleAnimation);
+    type.Field("_image", &MenuToggleButton::_image).With(Required{});
+    // A state with no sprite shows the image bare.
+    type.Field("_spriteOn", &MenuToggleButton::_spriteOn).With(Optional{});
+    type.Field("_spriteOff", &MenuToggleButton::_spriteOff).With(Optional{});
+    type.Field("_toggleAnimation", &MenuToggleButton::_toggleAnimation).With(Optional{});
 }
 
 void MenuToggleButton::OnCreate()

@@ -9,8 +9,8 @@ REGISTER_TYPE(UiPool);
 
 void UiPool::PrewarmPoolData::Describe(TypeBuilder<PrewarmPoolData>& type)
 {
-    type.Field("Prefab", &PrewarmPoolData::Prefab);
-    type.Field("Count", &PrewarmPoolData::Count);
+    type.Field("Prefab", &PrewarmPoolData::Prefab).With(Required{});
+    type.Field("Count", &PrewarmPoolData::Count).With(Ranges::Count);
 }
 
 Ref<SceneObject> UiPool::Create(Ref<SceneObject> prefab, Ref<Transform> parent)

@@ -12,10 +12,11 @@ REGISTER_TYPE(UACam);
 
 void UACam::Describe(TypeBuilder<UACam>& type)
 {
-    type.Field("cam", &UACam::cam);
-    type.Field("panSensitivity", &UACam::panSensitivity);
-    type.Field("rotateSensitivity", &UACam::rotateSensitivity);
-    type.Field("rotatestep", &UACam::rotatestep);
+    // Nothing reads it: the camera that turns is the one on its own object.
+    type.Field("cam", &UACam::cam).With(Optional{});
+    type.Field("panSensitivity", &UACam::panSensitivity).With(Ranges::Rate);
+    type.Field("rotateSensitivity", &UACam::rotateSensitivity).With(Ranges::Rate);
+    type.Field("rotatestep", &UACam::rotatestep).With(Ranges::Angle);
 }
 
 void UACam::OnUpdate()

@@ -19,24 +19,26 @@ REGISTER_TYPE(UAHand);
 
 void UAHand::Asset::Describe(TypeBuilder<Asset>& type)
 {
-    type.Field("sprite", &Asset::sprite);
-    type.Field("offset", &Asset::offset);
+    type.Field("sprite", &Asset::sprite).With(Required{});
+    // Only moves the picture of the hand.
+    type.Field("offset", &Asset::offset).With(Ranges::Free);
 }
 
 void UAHand::Describe(TypeBuilder<UAHand>& type)
 {
-    type.Field("Animator", &UAHand::Animator);
-    type.Field("Self", &UAHand::Self);
-    type.Field("Pivot", &UAHand::Pivot);
-    type.Field("CircleRectTransform", &UAHand::CircleRectTransform);
-    type.Field("HandRectTransform", &UAHand::HandRectTransform);
-    type.Field("HandImage", &UAHand::HandImage);
+    type.Field("Animator", &UAHand::Animator).With(Required{});
+    type.Field("Self", &UAHand::Self).With(Required{});
+    type.Field("Pivot", &UAHand::Pivot).With(Required{});
+    type.Field("CircleRectTransform", &UAHand::CircleRectTransform).With(Required{});
+    type.Field("HandRectTransform", &UAHand::HandRectTransform).With(Required{});
+    type.Field("HandImage", &UAHand::HandImage).With(Required{});
     type.Field("Active", &UAHand::Active).With(Command("OnActiveChange"));
     type.Field("Circle", &UAHand::Circle).With(Command("OnCircleChange"));
-    type.Field("Speed", &UAHand::Speed).With(Command(0.0f, 25.0f));
-    type.Field("Size", &UAHand::Size).With(Command(2.0f, 10.0f));
-    type.Field("assets", &UAHand::assets);
-    type.Field("Index", &UAHand::Index);
+    type.Field("Speed", &UAHand::Speed).With(Range{0, 25}).With(Command(0.0f, 25.0f));
+    type.Field("Size", &UAHand::Size).With(Range{2, 10}).With(Command(2.0f, 10.0f));
+    // With none, the hand keeps the picture it has; an Index past the end is brought back inside.
+    type.Field("assets", &UAHand::assets).With(Optional{});
+    type.Field("Index", &UAHand::Index).With(Ranges::Count);
     type.Method("OnActiveChange", &UAHand::OnActiveChange);
     type.Method("OnCircleChange", &UAHand::OnCircleChange);
     type.Method("Previous", &UAHand::Previous).With(Command());

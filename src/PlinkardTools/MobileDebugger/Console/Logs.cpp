@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Services/Mail.h"
+#include "PlinkardTools/MobileDebugger/Overlay/Settings.h"
 #include "PlinkardTools/MobileDebugger/Widgets/Discard.h"
 
 namespace PlinkardTools::MobileDebugger {
@@ -34,8 +35,8 @@ std::string Logs::Log::Build() const
 void Logs::Filter::Describe(TypeBuilder<Filter>& type)
 {
     type.Field("Type", &Filter::type);
-    type.Field("Text", &Filter::text);
-    type.Field("Image", &Filter::image);
+    type.Field("Text", &Filter::text).With(Required{});
+    type.Field("Image", &Filter::image).With(Required{});
 }
 
 void Logs::Filter::SetActive(bool isActive)
@@ -52,17 +53,19 @@ void Logs::Filter::SetCount(int value)
 
 void Logs::Describe(TypeBuilder<Logs>& type)
 {
-    type.Field("LineTemplate", &Logs::_lineTemplate);
-    type.Field("Holder", &Logs::_holder);
-    type.Field("Font", &Logs::_font);
+    type.Field("LineTemplate", &Logs::_lineTemplate).With(Required{});
+    type.Field("Holder", &Logs::_holder).With(Required{});
+    // With none, the lines keep the default font.
+    type.Field("Font", &Logs::_font).With(Optional{});
     type.Field("ActiveColor", &Logs::_activeColor);
     type.Field("InactiveColor", &Logs::_inactiveColor);
-    type.Field("Size", &Logs::_size);
+    type.Field("Size", &Logs::_size).With(Settings::FontSizes);
     type.Field("Severity", &Logs::_severity);
     type.Field("Type", &Logs::_showsType);
     type.Field("Date", &Logs::_showsDate);
     type.Field("Trace", &Logs::_showsTrace);
-    type.Field("Filters", &Logs::_filters);
+    // Only the kinds of line that a filter has switched on are shown.
+    type.Field("Filters", &Logs::_filters).With(Required{});
     type.Method("ToggleFilter", static_cast<void (Logs::*)(int)>(&Logs::ToggleFilter)).Parameter("index");
     type.Method("ClearItems", &Logs::ClearItems);
     type.Method("Refresh", &Logs::Refresh);

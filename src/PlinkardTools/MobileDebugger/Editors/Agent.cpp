@@ -39,8 +39,9 @@ REGISTER_TYPE(Agent);
 
 void Agent::Describe(TypeBuilder<Agent>& type)
 {
-    type.Field("Title", &Agent::_title);
-    type.Field("FocusButton", &Agent::_focusButton);
+    // An editor inside another, such as each axis of a vector, goes without both.
+    type.Field("Title", &Agent::_title).With(Optional{});
+    type.Field("FocusButton", &Agent::_focusButton).With(Optional{});
 }
 
 void Agent::SetMinion(Ref<Minion> minion)

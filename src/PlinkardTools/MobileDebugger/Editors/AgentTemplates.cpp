@@ -28,14 +28,14 @@ Ref<T> Create(Ref<SceneObject> original)
 
 void AgentTemplates::Describe(TypeBuilder<AgentTemplates>& type)
 {
-    type.Field("ToggleAgent", &AgentTemplates::toggle);
-    type.Field("FieldAgent", &AgentTemplates::field);
-    type.Field("DropAgent", &AgentTemplates::drop);
-    type.Field("SliderAgent", &AgentTemplates::slider);
-    type.Field("CounterAgent", &AgentTemplates::counter);
-    type.Field("VectorAgent", &AgentTemplates::vector);
-    type.Field("ColorAgent", &AgentTemplates::color);
-    type.Field("MethodAgent", &AgentTemplates::method);
+    type.Field("ToggleAgent", &AgentTemplates::toggle).With(Required{});
+    type.Field("FieldAgent", &AgentTemplates::field).With(Required{});
+    type.Field("DropAgent", &AgentTemplates::drop).With(Required{});
+    type.Field("SliderAgent", &AgentTemplates::slider).With(Required{});
+    type.Field("CounterAgent", &AgentTemplates::counter).With(Required{});
+    type.Field("VectorAgent", &AgentTemplates::vector).With(Required{});
+    type.Field("ColorAgent", &AgentTemplates::color).With(Required{});
+    type.Field("MethodAgent", &AgentTemplates::method).With(Required{});
 }
 
 Ref<Agent> AgentTemplates::CreateForField(const Type& type, const MobileDebugger::Command& command) const

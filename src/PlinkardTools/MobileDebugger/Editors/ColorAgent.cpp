@@ -12,9 +12,9 @@ REGISTER_TYPE(ColorAgent);
 void ColorAgent::Describe(TypeBuilder<ColorAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("Button", &ColorAgent::_button);
-    type.Field("Image", &ColorAgent::_image);
-    type.Field("Text", &ColorAgent::_text);
+    type.Field("Button", &ColorAgent::_button).With(Required{});
+    type.Field("Image", &ColorAgent::_image).With(Required{});
+    type.Field("Text", &ColorAgent::_text).With(Required{});
 }
 
 void ColorAgent::Load()

@@ -10,13 +10,13 @@ REGISTER_TYPE(CounterAgent);
 void CounterAgent::Describe(TypeBuilder<CounterAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("BackwardImage", &CounterAgent::_backwardImage);
-    type.Field("ForwardImage", &CounterAgent::_forwardImage);
-    type.Field("BackwardButton", &CounterAgent::_backwardButton);
-    type.Field("ForwardButton", &CounterAgent::_forwardButton);
-    type.Field("BackwardText", &CounterAgent::_backwardText);
-    type.Field("ForwardText", &CounterAgent::_forwardText);
-    type.Field("CurrentText", &CounterAgent::_currentText);
+    type.Field("BackwardImage", &CounterAgent::_backwardImage).With(Required{});
+    type.Field("ForwardImage", &CounterAgent::_forwardImage).With(Required{});
+    type.Field("BackwardButton", &CounterAgent::_backwardButton).With(Required{});
+    type.Field("ForwardButton", &CounterAgent::_forwardButton).With(Required{});
+    type.Field("BackwardText", &CounterAgent::_backwardText).With(Required{});
+    type.Field("ForwardText", &CounterAgent::_forwardText).With(Required{});
+    type.Field("CurrentText", &CounterAgent::_currentText).With(Required{});
 }
 
 void CounterAgent::Load(float step)

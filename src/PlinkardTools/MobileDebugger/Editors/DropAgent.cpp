@@ -9,8 +9,8 @@ REGISTER_TYPE(DropAgent);
 void DropAgent::Describe(TypeBuilder<DropAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("Dropdown", &DropAgent::_dropdown);
-    type.Field("Content", &DropAgent::_content);
+    type.Field("Dropdown", &DropAgent::_dropdown).With(Required{});
+    type.Field("Content", &DropAgent::_content).With(Required{});
 }
 
 void DropAgent::Load()

@@ -14,7 +14,7 @@ REGISTER_TYPE(InputFieldAgent);
 void InputFieldAgent::Describe(TypeBuilder<InputFieldAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("Input", &InputFieldAgent::_input);
+    type.Field("Input", &InputFieldAgent::_input).With(Required{});
 }
 
 void InputFieldAgent::Load()

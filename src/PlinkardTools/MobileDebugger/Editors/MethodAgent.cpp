@@ -24,7 +24,7 @@ REGISTER_TYPE(MethodAgent);
 void MethodAgent::Describe(TypeBuilder<MethodAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("ExecuteButton", &MethodAgent::_executeButton);
+    type.Field("ExecuteButton", &MethodAgent::_executeButton).With(Required{});
 }
 
 void MethodAgent::Load(const Method& method, Ref<Component> component, const MobileDebugger::Command& command)

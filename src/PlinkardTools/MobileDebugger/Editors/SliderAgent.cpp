@@ -10,12 +10,12 @@ REGISTER_TYPE(SliderAgent);
 void SliderAgent::Describe(TypeBuilder<SliderAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("CurrentText", &SliderAgent::_currentText);
-    type.Field("MinText", &SliderAgent::_minText);
-    type.Field("MaxText", &SliderAgent::_maxText);
-    type.Field("Slider", &SliderAgent::_slider);
-    type.Field("Handle", &SliderAgent::_handle);
-    type.Field("Bar", &SliderAgent::_bar);
+    type.Field("CurrentText", &SliderAgent::_currentText).With(Required{});
+    type.Field("MinText", &SliderAgent::_minText).With(Required{});
+    type.Field("MaxText", &SliderAgent::_maxText).With(Required{});
+    type.Field("Slider", &SliderAgent::_slider).With(Required{});
+    type.Field("Handle", &SliderAgent::_handle).With(Required{});
+    type.Field("Bar", &SliderAgent::_bar).With(Required{});
 }
 
 void SliderAgent::Load(float min, float max)

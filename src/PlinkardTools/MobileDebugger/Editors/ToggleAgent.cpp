@@ -9,7 +9,7 @@ REGISTER_TYPE(ToggleAgent);
 void ToggleAgent::Describe(TypeBuilder<ToggleAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("NiceToggle", &ToggleAgent::_niceToggle);
+    type.Field("NiceToggle", &ToggleAgent::_niceToggle).With(Required{});
 }
 
 void ToggleAgent::Load()

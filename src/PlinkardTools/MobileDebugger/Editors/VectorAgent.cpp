@@ -9,7 +9,7 @@ REGISTER_TYPE(VectorAgent);
 void VectorAgent::Describe(TypeBuilder<VectorAgent>& type)
 {
     type.Base<Agent>();
-    type.Field("Inputs", &VectorAgent::_inputs);
+    type.Field("Inputs", &VectorAgent::_inputs).With(Required{});
     type.Check(&VectorAgent::Check);
 }
 

@@ -12,14 +12,15 @@ REGISTER_TYPE(Infos);
 
 void InfoGroupUI::Describe(TypeBuilder<InfoGroupUI>& type)
 {
-    type.Field("InfoNameText", &InfoGroupUI::InfoNameText);
-    type.Field("InfoValueText", &InfoGroupUI::InfoValueText);
+    type.Field("InfoNameText", &InfoGroupUI::InfoNameText).With(Required{});
+    type.Field("InfoValueText", &InfoGroupUI::InfoValueText).With(Required{});
 }
 
 void Infos::Describe(TypeBuilder<Infos>& type)
 {
-    type.Field("RowTemplate", &Infos::_rowTemplate);
-    type.Field("font", &Infos::_font);
+    type.Field("RowTemplate", &Infos::_rowTemplate).With(Required{});
+    // With none, the rows keep the default font.
+    type.Field("font", &Infos::_font).With(Optional{});
 }
 
 void Infos::Refresh()

@@ -20,9 +20,9 @@ REGISTER_TYPE(Minion);
 
 void Minion::Describe(TypeBuilder<Minion>& type)
 {
-    type.Field("Title", &Minion::_title);
-    type.Field("FieldLayout", &Minion::_fieldLayout);
-    type.Field("FoldIconRT", &Minion::_foldIcon);
+    type.Field("Title", &Minion::_title).With(Optional{});
+    type.Field("FieldLayout", &Minion::_fieldLayout).With(Required{});
+    type.Field("FoldIconRT", &Minion::_foldIcon).With(Required{});
     type.Method("ToggleFold", &Minion::ToggleFold);
 }
 

@@ -16,10 +16,11 @@ void Settings::Describe(TypeBuilder<Settings>& type)
     type.Field("FrontColor", &Settings::FrontColor);
     type.Field("BackColor", &Settings::BackColor);
     type.Field("DarkColor", &Settings::DarkColor);
-    type.Field("BasicFont", &Settings::BasicFont);
-    type.Field("Size", &Settings::Size);
-    type.Field("HeaderFontSize", &Settings::HeaderFontSize);
-    type.Field("ParagraphFontSize", &Settings::ParagraphFontSize);
+    // With none, texts keep the default font.
+    type.Field("BasicFont", &Settings::BasicFont).With(Optional{});
+    type.Field("Size", &Settings::Size).With(Range{0.25, 1.25});
+    type.Field("HeaderFontSize", &Settings::HeaderFontSize).With(FontSizes);
+    type.Field("ParagraphFontSize", &Settings::ParagraphFontSize).With(FontSizes);
 }
 
 void Settings::OnLoaded()

@@ -7,6 +7,9 @@ namespace PlinkardTools::MobileDebugger {
 /// How the inspector looks and behaves. What is changed in play is not saved.
 class Settings final : public Asset {
 public:
+    /// In points: no glyph is taller than a screen.
+    static constexpr Range FontSizes{1, 500};
+
     static void Describe(TypeBuilder<Settings>& type);
 
     float ScaledHeaderFontSize() const { return HeaderFontSize * Size; }

@@ -11,21 +11,22 @@ REGISTER_TYPE(ColorPicker);
 
 void PaletteButton::Describe(TypeBuilder<PaletteButton>& type)
 {
-    type.Field("Image", &PaletteButton::image);
-    type.Field("Button", &PaletteButton::button);
-    type.Field("Text", &PaletteButton::text);
+    type.Field("Image", &PaletteButton::image).With(Required{});
+    type.Field("Button", &PaletteButton::button).With(Required{});
+    type.Field("Text", &PaletteButton::text).With(Required{});
 }
 
 void ColorPicker::Describe(TypeBuilder<ColorPicker>& type)
 {
-    type.Field("TextureImage", &ColorPicker::_textureImage);
-    type.Field("AimRT", &ColorPicker::_aim);
-    type.Field("Inputfield", &ColorPicker::_input);
-    type.Field("PaletteButtonTemplate", &ColorPicker::_paletteButtonTemplate);
-    type.Field("PaletteHolder", &ColorPicker::_paletteHolder);
-    type.Field("Previews", &ColorPicker::_previews);
-    type.Field("Sensitivity", &ColorPicker::_sensitivity);
-    type.Field("textures", &ColorPicker::_textures);
+    type.Field("TextureImage", &ColorPicker::_textureImage).With(Required{});
+    type.Field("AimRT", &ColorPicker::_aim).With(Required{});
+    type.Field("Inputfield", &ColorPicker::_input).With(Required{});
+    type.Field("PaletteButtonTemplate", &ColorPicker::_paletteButtonTemplate).With(Required{});
+    type.Field("PaletteHolder", &ColorPicker::_paletteHolder).With(Required{});
+    // A picker with no previews or palettes shows and offers none.
+    type.Field("Previews", &ColorPicker::_previews).With(Optional{});
+    type.Field("Sensitivity", &ColorPicker::_sensitivity).With(Ranges::Rate);
+    type.Field("textures", &ColorPicker::_textures).With(Optional{});
     type.Method("Validate", &ColorPicker::Validate);
     type.Method("Cancel", &ColorPicker::Cancel);
 }

@@ -9,7 +9,7 @@ REGISTER_TYPE(FrameRateText);
 
 void FrameRateText::Describe(TypeBuilder<FrameRateText>& type)
 {
-    type.Field("Text", &FrameRateText::_text);
+    type.Field("Text", &FrameRateText::_text).With(Required{});
 }
 
 void FrameRateText::OnUpdate()

@@ -23,13 +23,13 @@ void NiceToggle::StateSettings::Describe(TypeBuilder<StateSettings>& type)
 
 void NiceToggle::Describe(TypeBuilder<NiceToggle>& type)
 {
-    type.Field("centerRT", &NiceToggle::_knob);
-    type.Field("backImage", &NiceToggle::_track);
-    type.Field("text", &NiceToggle::_text);
+    type.Field("centerRT", &NiceToggle::_knob).With(Required{});
+    type.Field("backImage", &NiceToggle::_track).With(Required{});
+    type.Field("text", &NiceToggle::_text).With(Required{});
     type.Field("trueSet", &NiceToggle::_trueSet);
     type.Field("falseSet", &NiceToggle::_falseSet);
     type.Field("instant", &NiceToggle::_instant);
-    type.Field("offset", &NiceToggle::_offset);
+    type.Field("offset", &NiceToggle::_offset).With(Ranges::Position);
     type.Field("value", &NiceToggle::_value);
     type.Method("Press", &NiceToggle::Press);
 }

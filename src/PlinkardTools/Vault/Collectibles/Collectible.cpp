@@ -42,14 +42,15 @@ REGISTER_TYPE(Collectible);
 void Collectible::Describe(TypeBuilder<Collectible>& type)
 {
     type.Field("CollectMode", &Collectible::CollectMode);
-    type.Field("_radius", &Collectible::_radius);
-    type.Field("_trajectoryDuration", &Collectible::_trajectoryDuration);
-    type.Field("_animPercentageThreshold", &Collectible::_animPercentageThreshold);
+    type.Field("_radius", &Collectible::_radius).With(Ranges::Distance);
+    type.Field("_trajectoryDuration", &Collectible::_trajectoryDuration).With(Ranges::Duration);
+    type.Field("_animPercentageThreshold", &Collectible::_animPercentageThreshold).With(Ranges::Fraction);
     type.Field("_addScaleDown", &Collectible::_addScaleDown);
-    type.Field("_bumpLocalOffset", &Collectible::_bumpLocalOffset);
-    type.Field("_bumpDuration", &Collectible::_bumpDuration);
+    type.Field("_bumpLocalOffset", &Collectible::_bumpLocalOffset).With(Ranges::Position);
+    type.Field("_bumpDuration", &Collectible::_bumpDuration).With(Ranges::Duration);
     type.Field("_addRotationForBump", &Collectible::_addRotationForBump);
-    type.Field("_visuals", &Collectible::_visuals);
+    // A collectible may go without a look of its own.
+    type.Field("_visuals", &Collectible::_visuals).With(Optional{});
 }
 
 SphereCollider& Collectible::GetCollider()

@@ -12,9 +12,10 @@ REGISTER_TYPE(CurrencyCollectible);
 void CurrencyCollectible::Describe(TypeBuilder<CurrencyCollectible>& type)
 {
     type.Base<Collectible>();
-    type.Field("Currency", &CurrencyCollectible::Currency);
+    // Given when it is dropped; one picked up with none credits nothing.
+    type.Field("Currency", &CurrencyCollectible::Currency).With(Optional{});
     type.Field("Amount", &CurrencyCollectible::Amount).With(Range{0, Pack::LargestAmount});
-    type.Field("Renderer", &CurrencyCollectible::Renderer);
+    type.Field("Renderer", &CurrencyCollectible::Renderer).With(Optional{});
     type.Field("MaterialColorParam", &CurrencyCollectible::MaterialColorParam);
 }
 

@@ -6,17 +6,27 @@ namespace PlinkardTools::Vault {
 
 REGISTER_TYPE(DynamicStackModifier);
 
+namespace {
+
+/// The chain is split into nodes, two at least, each of which every step bends.
+constexpr Range NodeCounts{2, Ranges::Count.max};
+/// Metres, which the chain's height is divided by.
+constexpr Range Lengths{0, Ranges::Distance.max, true};
+/// Steps a second. A step waits a frame at least, so more change nothing.
+constexpr Range UpdateFrequencies{0, 1000, true};
+
+} // namespace
+
 void DynamicStackModifier::Describe(TypeBuilder<DynamicStackModifier>& type)
 {
     type.Field("_simulateAtStart", &DynamicStackModifier::_simulateAtStart);
-    type.Field("_length", &DynamicStackModifier::_length);
+    type.Field("_length", &DynamicStackModifier::_length).With(Lengths);
     type.Field("_stackVerticalMoveCurve", &DynamicStackModifier::_stackVerticalMoveCurve);
-    type.Field("_oscillatingAmplitude", &DynamicStackModifier::_oscillatingAmplitude);
-    type.Field("_velocityMultiplicator", &DynamicStackModifier::_velocityMultiplicator);
-    type.Field("_speed", &DynamicStackModifier::_speed);
-    type.Field("_nodeCount", &DynamicStackModifier::_nodeCount);
-    type.Field("_updateFrequency", &DynamicStackModifier::_updateFrequency);
-    type.Check(&DynamicStackModifier::Check);
+    type.Field("_oscillatingAmplitude", &DynamicStackModifier::_oscillatingAmplitude).With(Ranges::Rate);
+    type.Field("_velocityMultiplicator", &DynamicStackModifier::_velocityMultiplicator).With(Ranges::Rate);
+    type.Field("_speed", &DynamicStackModifier::_speed).With(Ranges::Rate);
+    type.Field("_nodeCount", &DynamicStackModifier::_nodeCount).With(NodeCounts);
+    type.Field("_updateFrequency", &DynamicStackModifier::_updateFrequency).With(UpdateFrequencies);
 }
 
 void DynamicStackModifier::RefreshStack()
@@ -77,12 +87,6 @@ void DynamicStackModifier::OnDisable()
     _simulate = false;
     if (_stack)
         _stack->StackChanged.Remove(this, &DynamicStackModifier::RefreshStack);
-}
-
-void DynamicStackModifier::Check() const
-{
-    if (_nodeCount < 2 || _length <= 0 || _updateFrequency <= 0)
-        throw std::invalid_argument("a sway needs two nodes or more, and a positive _length and _updateFrequency");
 }
 
 Routine DynamicStackModifier::Loop()

@@ -37,7 +37,6 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Check() const;
 
     float NodeSpaceY() const { return _length / static_cast<float>(_nodeCount - 1); }
     Routine Loop();

@@ -7,16 +7,22 @@ namespace PlinkardTools::Vault {
 
 REGISTER_TYPE(MessyStackSettings);
 
+namespace {
+
+/// Its places are all drawn as it is created, a few tries each against all those before.
+constexpr Range PlaceCounts{1, Ranges::Count.max};
+
+} // namespace
+
 void MessyStackSettings::Describe(TypeBuilder<MessyStackSettings>& type)
 {
     type.Field("_stackingZone", &MessyStackSettings::_stackingZone);
-    type.Field("_offset", &MessyStackSettings::_offset);
-    type.Field("_radius", &MessyStackSettings::_radius);
-    type.Field("_squareBound", &MessyStackSettings::_squareBound);
-    type.Field("_max", &MessyStackSettings::_max);
-    type.Field("_minDistance", &MessyStackSettings::_minDistance);
+    type.Field("_offset", &MessyStackSettings::_offset).With(Ranges::Position);
+    type.Field("_radius", &MessyStackSettings::_radius).With(Ranges::Distance);
+    type.Field("_squareBound", &MessyStackSettings::_squareBound).With(Ranges::Distance);
+    type.Field("_max", &MessyStackSettings::_max).With(PlaceCounts);
+    type.Field("_minDistance", &MessyStackSettings::_minDistance).With(Ranges::Distance);
     type.Field("_randomRotation", &MessyStackSettings::_randomRotation);
-    type.Check(&MessyStackSettings::Check);
 }
 
 Vec3 MessyStackSettings::GetCenter() const
@@ -52,12 +58,6 @@ void MessyStackSettings::OnCreate()
 {
     _stack = GetComponent<VaultStack>();
     PreprocessStackData();
-}
-
-void MessyStackSettings::Check() const
-{
-    if (_max < 1)
-        throw std::invalid_argument("_max must be at least 1");
 }
 
 bool MessyStackSettings::IsFull() const

@@ -29,7 +29,6 @@ public:
 
 private:
     void OnCreate() override;
-    void Check() const;
     bool IsFull() const;
     Vec3 DrawCandidate();
     Vec3 DrawPlace();

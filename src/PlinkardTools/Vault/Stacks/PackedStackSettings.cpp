@@ -12,6 +12,9 @@ std::div_t Divide(int index, int cells)
     return cells == 0 ? std::div_t{.quot = 0, .rem = index} : std::div(index, cells);
 }
 
+/// Cells along one axis. A pile makes an object for each cell that the balance fills.
+constexpr Range CellCounts{0, 100};
+
 } // namespace
 
 REGISTER_TYPE(PackedStackSettings);
@@ -19,10 +22,18 @@ REGISTER_TYPE(RotatedPackedStackSettings);
 
 void PackedStackSettings::Describe(TypeBuilder<PackedStackSettings>& type)
 {
-    type.Field("_offset", &PackedStackSettings::_offset);
-    type.Field("_itemBoundSize", &PackedStackSettings::_itemBoundSize);
-    type.Field("_max", &PackedStackSettings::_max);
+    type.Field("_offset", &PackedStackSettings::_offset).With(Ranges::Position);
+    type.Field("_itemBoundSize", &PackedStackSettings::_itemBoundSize).With(Ranges::Distance);
+    type.Field("_max", &PackedStackSettings::_max).With(CellCounts);
     type.Field("_stackingPriority", &PackedStackSettings::_stackingPriority);
+    type.Check(&PackedStackSettings::Check);
+}
+
+void PackedStackSettings::Check() const
+{
+    if (Max() > Ranges::Count.max)
+        throw std::invalid_argument(
+            fmt::format("_max makes {} cells, and a pile holds no more than {}", Max(), Ranges::Count.max));
 }
 
 Vec3 PackedStackSettings::GetCenter() const
@@ -42,7 +53,7 @@ Vec3 PackedStackSettings::GetLocalPosition(int index) const
 void RotatedPackedStackSettings::Describe(TypeBuilder<RotatedPackedStackSettings>& type)
 {
     type.Base<PackedStackSettings>();
-    type.Field("_eulerOffset", &RotatedPackedStackSettings::_eulerOffset);
+    type.Field("_eulerOffset", &RotatedPackedStackSettings::_eulerOffset).With(Ranges::Angle);
 }
 
 } // namespace PlinkardTools::Vault

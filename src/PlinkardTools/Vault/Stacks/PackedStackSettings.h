@@ -17,6 +17,8 @@ public:
     Vec3 GetLocalPosition(int index) const override;
 
 private:
+    void Check() const;
+
     /// The grid's corner.
     Vec3 _offset;
     Vec3 _itemBoundSize;

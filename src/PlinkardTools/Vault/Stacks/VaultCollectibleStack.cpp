@@ -21,7 +21,8 @@ REGISTER_TYPE(VaultCollectibleStack);
 void VaultCollectibleStack::Describe(TypeBuilder<VaultCollectibleStack>& type)
 {
     type.Base<VaultStack>();
-    type.Field("_currency", &VaultCollectibleStack::_currency);
+    // Only the test account is filled with it.
+    type.Field("_currency", &VaultCollectibleStack::_currency).With(Optional{});
 }
 
 void VaultCollectibleStack::Link(std::shared_ptr<Account> account)

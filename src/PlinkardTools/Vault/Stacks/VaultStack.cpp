@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Tween/Tweens.h"
 #include "PlinkardTools/Vault/Collectibles/Collectible.h"
+#include "PlinkardTools/Vault/Pack.h"
 #include "PlinkardTools/Vault/Vault.h"
 #include "PlinkardTools/Vault/VaultSpawner.h"
 
@@ -10,14 +11,14 @@ namespace PlinkardTools::Vault {
 
 void VaultStack::Describe(TypeBuilder<VaultStack>& type)
 {
-    type.Field("_baseItemValue", &VaultStack::_baseItemValue);
-    type.Field("_size", &VaultStack::_size);
+    // The worth of one object, which the balance is divided by.
+    type.Field("_baseItemValue", &VaultStack::_baseItemValue).With(Range{1, Currency::LargestBalance});
+    type.Field("_size", &VaultStack::_size).With(Ranges::Rate);
     type.Field("_spawnMode", &VaultStack::_spawnMode);
-    type.Field("_duration", &VaultStack::_duration);
+    type.Field("_duration", &VaultStack::_duration).With(Ranges::Duration);
     type.Field("_ease", &VaultStack::_ease);
     type.Field("_testWithDummyAccount", &VaultStack::_testWithDummyAccount);
-    type.Field("_testAmount", &VaultStack::_testAmount);
-    type.Check(&VaultStack::Check);
+    type.Field("_testAmount", &VaultStack::_testAmount).With(Range{0, Pack::LargestAmount});
 }
 
 void VaultStack::Link(std::shared_ptr<Account> account)
@@ -211,12 +212,6 @@ VaultStack::Removal VaultStack::Forget(Ref<SceneObject> item)
     _items.erase(listed);
     _dictIndex.erase(entry);
     return removal;
-}
-
-void VaultStack::Check() const
-{
-    if (_baseItemValue < 1)
-        throw std::invalid_argument("_baseItemValue must be at least 1");
 }
 
 void VaultStack::ForgetLostItems()

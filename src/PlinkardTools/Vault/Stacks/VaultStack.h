@@ -103,7 +103,6 @@ protected:
     int _lastCreationIndex = 0;
 
 private:
-    void Check() const;
     /// Makes ghosts of the objects that have gone by themselves, as a collectible does whose collecter walked off.
     void ForgetLostItems();
 

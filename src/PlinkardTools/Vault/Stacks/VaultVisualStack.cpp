@@ -12,8 +12,9 @@ REGISTER_TYPE(VaultVisualStack);
 void VaultVisualStack::Describe(TypeBuilder<VaultVisualStack>& type)
 {
     type.Base<VaultStack>();
-    type.Field("_filters", &VaultVisualStack::_filters);
-    type.Field("_currencies", &VaultVisualStack::_currencies);
+    // Indices of the vault's currencies; with neither list, the pile shows none.
+    type.Field("_filters", &VaultVisualStack::_filters).With(Optional{}).With(Range::AtLeast(0));
+    type.Field("_currencies", &VaultVisualStack::_currencies).With(Optional{});
 }
 
 void VaultVisualStack::Link(std::shared_ptr<Account> account)

@@ -97,9 +97,9 @@ void AnimationFadeModule::Describe(TypeBuilder<AnimationFadeModule>& type)
 {
     type.Field("_type", &AnimationFadeModule::_type);
     type.Field("_useInitialAlphaAsFrom", &AnimationFadeModule::_useInitialAlphaAsFrom);
-    type.Field("_from", &AnimationFadeModule::_from);
+    type.Field("_from", &AnimationFadeModule::_from).With(Ranges::Fraction);
     type.Field("_useInitialAlphaAsTo", &AnimationFadeModule::_useInitialAlphaAsTo);
-    type.Field("_to", &AnimationFadeModule::_to);
+    type.Field("_to", &AnimationFadeModule::_to).With(Ranges::Fraction);
 }
 
 void AnimationFadeModule::AddToInstance(AnimationInstance& instance) const

@@ -6,6 +6,13 @@ namespace PlinkardTools::Menus::Animations {
 
 namespace {
 
+/// As a factor of the element's own scale; a negative one mirrors it.
+constexpr Range Scales{-10, 10};
+/// Degrees: ten turns either way.
+constexpr Range SpinAngles{-3600, 3600};
+/// A direction, whose length does not matter; with none, nothing turns.
+constexpr Range Axes{-1, 1};
+
 void RestorePosition(const AnimationInstance& instance)
 {
     instance.Rt()->SetLocalPosition(instance.InitialState().LocalPosition());
@@ -18,7 +25,7 @@ REGISTER_TYPE(AnimationBounceModule);
 
 void AnimationBounceModule::Describe(TypeBuilder<AnimationBounceModule>& type)
 {
-    type.Field("amount", &AnimationBounceModule::amount);
+    type.Field("amount", &AnimationBounceModule::amount).With(Scales);
     type.Field("direction", &AnimationBounceModule::direction);
 }
 
@@ -34,9 +41,9 @@ REGISTER_TYPE(AnimationScaleModule);
 void AnimationScaleModule::Describe(TypeBuilder<AnimationScaleModule>& type)
 {
     type.Field("_useInitialScaleAsFrom", &AnimationScaleModule::_useInitialScaleAsFrom);
-    type.Field("_fromScale", &AnimationScaleModule::_fromScale);
+    type.Field("_fromScale", &AnimationScaleModule::_fromScale).With(Scales);
     type.Field("_useInitialScaleAsTo", &AnimationScaleModule::_useInitialScaleAsTo);
-    type.Field("_toScale", &AnimationScaleModule::_toScale);
+    type.Field("_toScale", &AnimationScaleModule::_toScale).With(Scales);
 }
 
 void AnimationScaleModule::RestoreToInitialState(const AnimationInstance& instance) const
@@ -57,11 +64,11 @@ REGISTER_TYPE(AnimationSpinModule);
 void AnimationSpinModule::Describe(TypeBuilder<AnimationSpinModule>& type)
 {
     type.Field("_useInitialSpinAsFrom", &AnimationSpinModule::_useInitialSpinAsFrom);
-    type.Field("_from", &AnimationSpinModule::_from);
+    type.Field("_from", &AnimationSpinModule::_from).With(SpinAngles);
     type.Field("_useInitialSpinAsTo", &AnimationSpinModule::_useInitialSpinAsTo);
-    type.Field("_to", &AnimationSpinModule::_to);
+    type.Field("_to", &AnimationSpinModule::_to).With(SpinAngles);
     type.Field("_axis", &AnimationSpinModule::_axis);
-    type.Field("_customAxis", &AnimationSpinModule::_customAxis);
+    type.Field("_customAxis", &AnimationSpinModule::_customAxis).With(Axes);
 }
 
 void AnimationSpinModule::RestoreToInitialState(const AnimationInstance& instance) const
@@ -82,9 +89,10 @@ REGISTER_TYPE(AnimationSwerveModule);
 
 void AnimationSwerveModule::Describe(TypeBuilder<AnimationSwerveModule>& type)
 {
-    type.Field("_horizontalAmplitude", &AnimationSwerveModule::_horizontalAmplitude);
-    type.Field("_verticalAmplitude", &AnimationSwerveModule::_verticalAmplitude);
-    type.Field("_initialPhase", &AnimationSwerveModule::_initialPhase);
+    type.Field("_horizontalAmplitude", &AnimationSwerveModule::_horizontalAmplitude).With(Ranges::Position);
+    type.Field("_verticalAmplitude", &AnimationSwerveModule::_verticalAmplitude).With(Ranges::Position);
+    // Only where along the figure it starts.
+    type.Field("_initialPhase", &AnimationSwerveModule::_initialPhase).With(Ranges::Free);
     type.Field("_fromInitialPosition", &AnimationSwerveModule::_fromInitialPosition);
 }
 
@@ -108,7 +116,7 @@ void AnimationTranslateModule::Describe(TypeBuilder<AnimationTranslateModule>& t
     type.Field("_direction", &AnimationTranslateModule::_direction);
     type.Field("_type", &AnimationTranslateModule::_type);
     type.Field("_absolute", &AnimationTranslateModule::_absolute);
-    type.Field("_offset", &AnimationTranslateModule::_offset);
+    type.Field("_offset", &AnimationTranslateModule::_offset).With(Ranges::Position);
 }
 
 void AnimationTranslateModule::RestoreToInitialState(const AnimationInstance& instance) const
