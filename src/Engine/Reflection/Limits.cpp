@@ -91,29 +91,29 @@ bool NeedsRange(const Type& type)
     return isContainer && NeedsRange(*type.element);
 }
 
-void CollectRecords(const Type& type, std::vector<const Type*>& found)
+/// `isValue` when the type is that of a field or an entry, where a record of numbers alone is a number to the field.
+void CollectRecords(const Type& type, std::vector<const Type*>& found, bool isValue)
 {
     if (std::ranges::count(found, &type) > 0)
         return;
     switch (type.kind) {
     case Kind::Record:
-        // The field that holds a vector or a colour gives the range of its numbers.
-        if (IsNumberRecord(type))
+        if (isValue && IsNumberRecord(type))
             return;
         found.push_back(&type);
         // A base that is not registered itself, such as a template, is reached only from here.
         if (type.base)
-            CollectRecords(*type.base, found);
+            CollectRecords(*type.base, found, false);
         for (const Field& field : type.fields)
-            CollectRecords(*field.type, found);
+            CollectRecords(*field.type, found, true);
         break;
     case Kind::List:
     case Kind::Map:
-    case Kind::Optional: CollectRecords(*type.element, found); break;
+    case Kind::Optional: CollectRecords(*type.element, found, true); break;
     case Kind::Polymorphic:
-        CollectRecords(*type.element, found);
+        CollectRecords(*type.element, found, false);
         for (const Type* subclass : Types::DerivedFrom(*type.element))
-            CollectRecords(*subclass, found);
+            CollectRecords(*subclass, found, false);
         break;
     default: break;
     }
@@ -213,6 +213,6 @@ std::string Limits::FindUndeclared(const Field& field)
 std::vector<const Type*> Limits::RecordsWithin(const Type& type)
 {
     std::vector<const Type*> found;
-    CollectRecords(type, found);
+    CollectRecords(type, found, false);
     return found;
 }
