@@ -19,7 +19,7 @@ void CameraBrain::Describe(TypeBuilder<CameraBrain>& type)
 {
     type.Requires<Camera>();
     type.Field("defaultBlend", &CameraBrain::defaultBlend);
-    type.Field("impulseGain", &CameraBrain::impulseGain);
+    type.Field("impulseGain", &CameraBrain::impulseGain).With(Ranges::Rate);
 }
 
 void CameraBrain::UpdateAll()

@@ -16,15 +16,20 @@ Vec3 Channels(float phase, int first)
     return {channel(1), channel(2), channel(3)};
 }
 
+/// Metres of a swing along one axis: more would throw the view out of the level.
+constexpr Range Sway{-10, 10};
+/// Swings a second: more than the frames would show.
+constexpr Range Swings{0, 100};
+
 } // namespace
 
 void CameraNoise::Describe(TypeBuilder<CameraNoise>& type)
 {
-    type.Field("positionAmplitude", &CameraNoise::positionAmplitude);
-    type.Field("rotationAmplitude", &CameraNoise::rotationAmplitude);
-    type.Field("frequency", &CameraNoise::frequency);
-    type.Field("amplitudeGain", &CameraNoise::amplitudeGain);
-    type.Field("frequencyGain", &CameraNoise::frequencyGain);
+    type.Field("positionAmplitude", &CameraNoise::positionAmplitude).With(Sway);
+    type.Field("rotationAmplitude", &CameraNoise::rotationAmplitude).With(Ranges::Angle);
+    type.Field("frequency", &CameraNoise::frequency).With(Swings);
+    type.Field("amplitudeGain", &CameraNoise::amplitudeGain).With(Ranges::Rate);
+    type.Field("frequencyGain", &CameraNoise::frequencyGain).With(Ranges::Rate);
 }
 
 void CameraNoise::Shake(CameraState& state, float deltaTime)
