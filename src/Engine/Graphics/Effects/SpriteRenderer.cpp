@@ -7,7 +7,8 @@ REGISTER_TYPE(SpriteRenderer);
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)
 {
     type.Base<VisualEffect>();
-    type.Field("sprite", &SpriteRenderer::sprite);
+    // Code often hands it the sprite; until then it draws nothing.
+    type.Field("sprite", &SpriteRenderer::sprite).With(Optional{});
     type.Field("color", &SpriteRenderer::color);
     type.Field("facesCamera", &SpriteRenderer::facesCamera);
 }
