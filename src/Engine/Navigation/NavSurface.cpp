@@ -37,9 +37,12 @@ void AddTree(const SceneObject& object, int layers, NavGeometry& geometry)
 void NavSurface::Describe(TypeBuilder<NavSurface>& type)
 {
     type.Field("settings", &NavSurface::_settings);
-    type.Field("layers", &NavSurface::_layers);
-    type.Field("anchors", &NavSurface::_anchors);
-    type.Field("size", &NavSurface::_size);
+    // Any pattern of bits is a choice of layers.
+    type.Field("layers", &NavSurface::_layers).With(Ranges::Free);
+    // With none, it keeps the largest piece of ground.
+    type.Field("anchors", &NavSurface::_anchors).With(Optional{});
+    // With none, all of its ground counts.
+    type.Field("size", &NavSurface::_size).With(Optional{}).With(Ranges::Distance);
 }
 
 Roster<NavSurface>& NavSurface::All()
