@@ -73,9 +73,22 @@ std::optional<Vec3> NavSurface::NearestPoint(Vec3 point)
 
 Crowd* NavSurface::GetCrowd()
 {
-    if (!std::exchange(_isBuilt, true))
-        Log::Guard(this, [&] { _crowd = std::make_unique<Crowd>(NavMesh(CollectGeometry(), _settings)); });
+    if (!_isBuilt)
+        Log::Guard(this, [&] { Build(); });
     return _crowd.get();
+}
+
+void NavSurface::OnStart()
+{
+    // A level whose agents had nothing to walk on could be neither won nor lost.
+    if (!_isBuilt)
+        Build();
+}
+
+void NavSurface::Build()
+{
+    _isBuilt = true;
+    _crowd = std::make_unique<Crowd>(NavMesh(CollectGeometry(), _settings));
 }
 
 void NavSurface::OnEnable()
