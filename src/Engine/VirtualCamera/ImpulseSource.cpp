@@ -25,8 +25,8 @@ struct Impulse {
 
 std::vector<Impulse> impulses;
 
-/// Metres of the first swing at a force of 1, along one axis.
-constexpr Range Kick{-10, 10};
+/// Metres of the first swing at a force of 1, along one axis: a jolt, not a change of shot.
+constexpr Range Kick{-2, 2};
 /// Swings a second: more than the frames would show.
 constexpr Range Swings{0, 100};
 
