@@ -57,7 +57,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type)
     type.Base<Drawable>();
     type.Requires<RectTransform>();
     type.Field("renderMode", &Canvas::_renderMode);
-    // Without one, a canvas in the world is touched through the main camera, and one on a camera shows on none.
+    // Without one, a canvas in the world is seen through the main camera, and one meant for a camera is an overlay.
     type.Field("camera", &Canvas::_camera).With(Optional{});
     type.Field("planeDistance", &Canvas::_planeDistance).With(Camera::ClipDistances);
 }

@@ -7,7 +7,7 @@ REGISTER_TYPE(SpriteRenderer);
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)
 {
     type.Base<VisualEffect>();
-    // Code often hands it the sprite; until then it draws nothing.
+    // Without one it draws nothing, as while code has yet to hand it one.
     type.Field("sprite", &SpriteRenderer::sprite).With(Optional{});
     type.Field("color", &SpriteRenderer::color);
     type.Field("facesCamera", &SpriteRenderer::facesCamera);

@@ -9,7 +9,7 @@ void Slider::Describe(TypeBuilder<Slider>& type)
 {
     type.Base<Control>();
     type.Field("value", &Slider::_value).With(Ranges::Fraction);
-    // Either part may be left out; a slider without a handle takes no drags.
+    // Either part may be left out; without a handle, its own rectangle is the track.
     type.Field("fill", &Slider::_fill).With(Optional{});
     type.Field("handle", &Slider::_handle).With(Optional{});
 }
