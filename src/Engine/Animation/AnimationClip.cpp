@@ -8,9 +8,10 @@ REGISTER_TYPE(AnimationClip);
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& type)
 {
     type.Field("name", &AnimationClip::_givenName);
-    type.Field("length", &AnimationClip::_length);
+    type.Field("length", &AnimationClip::_length).With(Ranges::Duration);
     type.Field("loop", &AnimationClip::loop);
-    type.Field("tracks", &AnimationClip::_tracks);
+    // A clip of no tracks poses nothing, and is how a state that only fills a slot for an override is written.
+    type.Field("tracks", &AnimationClip::_tracks).With(Optional{});
 }
 
 float AnimationClip::TimeAfter(double seconds) const

@@ -68,7 +68,7 @@ void AnimationTrack::Numbers::Describe(TypeBuilder<Numbers>& type)
 
 void AnimationTrack::Key::Describe(TypeBuilder<Key>& type)
 {
-    type.Field("at", &Key::at);
+    type.Field("at", &Key::at).With(Ranges::Duration);
     type.Field("value", &Key::value);
     type.Field("ease", &Key::ease);
     type.Shorthand(+[](const std::vector<float>& list) {
@@ -82,7 +82,7 @@ void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& type)
 {
     type.Field("path", &AnimationTrack::path);
     type.Field("field", &AnimationTrack::field);
-    type.Field("keys", &AnimationTrack::keys);
+    type.Field("keys", &AnimationTrack::keys).With(Required{});
     type.Field("stepped", &AnimationTrack::stepped);
     type.Check(&AnimationTrack::Check);
 }

@@ -25,8 +25,9 @@ REGISTER_TYPE(Animator);
 
 void Animator::Describe(TypeBuilder<Animator>& type)
 {
-    type.Field("controller", &Animator::_controller);
-    type.Field("speed", &Animator::_speed);
+    // Without one it stands still, and a parameter set on it is a warning.
+    type.Field("controller", &Animator::_controller).With(Optional{});
+    type.Field("speed", &Animator::_speed).With(Ranges::Rate);
     type.Field("unscaledTime", &Animator::unscaledTime);
     type.Method("Play", &Animator::PlayNamed);
     type.Method("SetTrigger", &Animator::SetNamedTrigger);

@@ -10,8 +10,8 @@ REGISTER_TYPE(AnimatorOverrideController);
 
 void AnimatorOverrideController::Describe(TypeBuilder<AnimatorOverrideController>& type)
 {
-    type.Field("controller", &AnimatorOverrideController::_base);
-    type.Field("overrides", &AnimatorOverrideController::_overrides);
+    type.Field("controller", &AnimatorOverrideController::_base).With(Required{});
+    type.Field("overrides", &AnimatorOverrideController::_overrides).With(Optional{});
     type.Check(&AnimatorOverrideController::Check);
 }
 

@@ -36,6 +36,10 @@ int IndexByName(const Range& range, std::string_view name, Name nameOf)
     return found == range.end() ? -1 : static_cast<int>(std::distance(range.begin(), found));
 }
 
+/// How much of a state a transition waits for, in plays of its clip. Progress counts on through a loop, so a wait of
+/// many plays is a choice, but one beyond this would leave the state for good.
+constexpr Range PlaysOfTheClip{0, 100};
+
 } // namespace
 
 REGISTER_TYPE(AnimatorStateMachine);
@@ -43,7 +47,7 @@ REGISTER_TYPE(AnimatorStateMachine);
 void AnimatorStateMachine::Parameter::Describe(TypeBuilder<Parameter>& type)
 {
     type.Field("kind", &Parameter::kind);
-    type.Field("value", &Parameter::value);
+    type.Field("value", &Parameter::value).With(Ranges::Free);
     type.Shorthand(+[](const ParameterKind& kind) { return Parameter{kind}; });
 }
 
@@ -57,42 +61,42 @@ void AnimatorStateMachine::Condition::Describe(TypeBuilder<Condition>& type)
 {
     type.Field("parameter", &Condition::parameter);
     type.Field("test", &Condition::test);
-    type.Field("value", &Condition::value);
+    type.Field("value", &Condition::value).With(Ranges::Free);
     type.Shorthand(&ParseCondition);
 }
 
 void AnimatorStateMachine::Transition::Describe(TypeBuilder<Transition>& type)
 {
     type.Field("to", &Transition::to);
-    type.Field("when", &Transition::when);
-    type.Field("exitTime", &Transition::exitTime);
-    type.Field("duration", &Transition::duration);
+    type.Field("when", &Transition::when).With(Optional{});
+    type.Field("exitTime", &Transition::exitTime).With(Optional{}).With(PlaysOfTheClip);
+    type.Field("duration", &Transition::duration).With(Ranges::Duration);
 }
 
 void AnimatorStateMachine::State::Describe(TypeBuilder<State>& type)
 {
     type.Field("name", &State::name);
-    type.Field("clip", &State::clip);
-    type.Field("speed", &State::speed);
+    type.Field("clip", &State::clip).With(Optional{});
+    type.Field("speed", &State::speed).With(Ranges::Rate);
     type.Field("speedParameter", &State::speedParameter);
     type.Field("offsetParameter", &State::offsetParameter);
     type.Field("timeParameter", &State::timeParameter);
-    type.Field("transitions", &State::transitions);
+    type.Field("transitions", &State::transitions).With(Optional{});
 }
 
 void AnimatorStateMachine::Layer::Describe(TypeBuilder<Layer>& type)
 {
     type.Field("name", &Layer::name);
-    type.Field("weight", &Layer::weight);
+    type.Field("weight", &Layer::weight).With(Ranges::Fraction);
     type.Field("mask", &Layer::mask);
-    type.Field("states", &Layer::states);
-    type.Field("fromAnyState", &Layer::fromAnyState);
+    type.Field("states", &Layer::states).With(Required{});
+    type.Field("fromAnyState", &Layer::fromAnyState).With(Optional{});
 }
 
 void AnimatorStateMachine::Describe(TypeBuilder<AnimatorStateMachine>& type)
 {
-    type.Field("parameters", &AnimatorStateMachine::_parameters);
-    type.Field("layers", &AnimatorStateMachine::_layers);
+    type.Field("parameters", &AnimatorStateMachine::_parameters).With(Optional{});
+    type.Field("layers", &AnimatorStateMachine::_layers).With(Required{});
     type.Check(&AnimatorStateMachine::Check);
 }
 

@@ -43,12 +43,13 @@ REGISTER_TYPE(ArmIk);
 
 void ArmIk::Describe(TypeBuilder<ArmIk>& type)
 {
-    type.Field("upperArm", &ArmIk::upperArm);
-    type.Field("forearm", &ArmIk::forearm);
-    type.Field("hand", &ArmIk::hand);
-    type.Field("target", &ArmIk::target);
-    type.Field("bendGoal", &ArmIk::bendGoal);
-    type.Field("elbowDirection", &ArmIk::elbowDirection);
+    type.Field("upperArm", &ArmIk::upperArm).With(Required{});
+    type.Field("forearm", &ArmIk::forearm).With(Required{});
+    type.Field("hand", &ArmIk::hand).With(Required{});
+    // The character that holds the arm aims it, so content leaves it out.
+    type.Field("target", &ArmIk::target).With(Optional{});
+    type.Field("bendGoal", &ArmIk::bendGoal).With(Optional{});
+    type.Field("elbowDirection", &ArmIk::elbowDirection).With(Ranges::Direction);
     type.Field("turnsHand", &ArmIk::turnsHand);
     type.Field("handRotation", &ArmIk::handRotation);
 }

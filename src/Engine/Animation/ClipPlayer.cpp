@@ -17,9 +17,9 @@ REGISTER_TYPE(ClipPlayer);
 
 void ClipPlayer::Describe(TypeBuilder<ClipPlayer>& type)
 {
-    type.Field("clips", &ClipPlayer::clips);
+    type.Field("clips", &ClipPlayer::clips).With(Required{});
     type.Field("playOnEnable", &ClipPlayer::playOnEnable);
-    type.Field("speed", &ClipPlayer::speed);
+    type.Field("speed", &ClipPlayer::speed).With(Ranges::Rate);
     type.Method("Play", &ClipPlayer::Play);
     type.Method("Stop", &ClipPlayer::Stop);
 }

@@ -18,10 +18,10 @@ REGISTER_TYPE(TimelinePlayer);
 
 void TimelinePlayer::Motion::Describe(TypeBuilder<Motion>& type)
 {
-    type.Field("at", &Motion::at);
-    type.Field("duration", &Motion::duration);
-    type.Field("target", &Motion::target);
-    type.Field("clip", &Motion::clip);
+    type.Field("at", &Motion::at).With(Ranges::Duration);
+    type.Field("duration", &Motion::duration).With(Optional{}).With(Ranges::Duration);
+    type.Field("target", &Motion::target).With(Required{});
+    type.Field("clip", &Motion::clip).With(Required{});
     type.Check(&Motion::Check);
 }
 
@@ -33,24 +33,24 @@ void TimelinePlayer::Motion::Check() const
 
 void TimelinePlayer::Activation::Describe(TypeBuilder<Activation>& type)
 {
-    type.Field("at", &Activation::at);
-    type.Field("duration", &Activation::duration);
-    type.Field("target", &Activation::target);
+    type.Field("at", &Activation::at).With(Ranges::Duration);
+    type.Field("duration", &Activation::duration).With(Ranges::Duration);
+    type.Field("target", &Activation::target).With(Required{});
 }
 
 void TimelinePlayer::Cue::Describe(TypeBuilder<Cue>& type)
 {
-    type.Field("at", &Cue::at);
+    type.Field("at", &Cue::at).With(Ranges::Duration);
     type.Field("calls", &Cue::calls);
 }
 
 void TimelinePlayer::Describe(TypeBuilder<TimelinePlayer>& type)
 {
     type.Field("playOnStart", &TimelinePlayer::playOnStart);
-    type.Field("duration", &TimelinePlayer::_duration);
-    type.Field("motions", &TimelinePlayer::_motions);
-    type.Field("activations", &TimelinePlayer::_activations);
-    type.Field("cues", &TimelinePlayer::_cues);
+    type.Field("duration", &TimelinePlayer::_duration).With(Ranges::Duration);
+    type.Field("motions", &TimelinePlayer::_motions).With(Optional{});
+    type.Field("activations", &TimelinePlayer::_activations).With(Optional{});
+    type.Field("cues", &TimelinePlayer::_cues).With(Optional{});
     type.Method("Play", &TimelinePlayer::Play);
     type.Method("Stop", &TimelinePlayer::Stop);
 }

@@ -18,9 +18,10 @@ REGISTER_TYPE(AudioSource);
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type)
 {
-    type.Field("clip", &AudioSource::_clip);
-    type.Field("volume", &AudioSource::_volume);
-    type.Field("pitch", &AudioSource::_pitch);
+    // Code hands most sources their clip; with none, playing does nothing.
+    type.Field("clip", &AudioSource::_clip).With(Optional{});
+    type.Field("volume", &AudioSource::_volume).With(Ranges::Fraction);
+    type.Field("pitch", &AudioSource::_pitch).With(Range{MinSpeed, MaxSpeed});
     type.Field("loop", &AudioSource::_loop);
     type.Field("mute", &AudioSource::_mute);
     type.Field("playOnAwake", &AudioSource::_playOnAwake);

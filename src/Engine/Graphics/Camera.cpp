@@ -17,16 +17,18 @@ std::vector<Ref<Camera>> enabledCameras;
 void Camera::Describe(TypeBuilder<Camera>& type)
 {
     type.Field("orthographic", &Camera::orthographic);
-    type.Field("orthographicSize", &Camera::orthographicSize);
-    type.Field("fieldOfView", &Camera::fieldOfView);
-    type.Field("nearClip", &Camera::nearClip);
-    type.Field("farClip", &Camera::farClip);
+    type.Field("orthographicSize", &Camera::orthographicSize).With(ViewSizes);
+    type.Field("fieldOfView", &Camera::fieldOfView).With(FieldsOfView);
+    type.Field("nearClip", &Camera::nearClip).With(ClipDistances);
+    type.Field("farClip", &Camera::farClip).With(ClipDistances);
     type.Field("background", &Camera::background);
-    type.Field("cullingMask", &Camera::cullingMask);
-    type.Field("priority", &Camera::priority);
+    // Any pattern of bits is a choice of layers.
+    type.Field("cullingMask", &Camera::cullingMask).With(Ranges::Free);
+    type.Field("priority", &Camera::priority).With(Ranges::Free);
     type.Field("renderType", &Camera::renderType);
-    type.Field("stack", &Camera::stack);
-    type.Field("target", &Camera::target);
+    type.Field("stack", &Camera::stack).With(Optional{});
+    // Without one it draws to the screen.
+    type.Field("target", &Camera::target).With(Optional{});
     type.Check(&Camera::Check);
 }
 

@@ -18,6 +18,13 @@ public:
 
     static void Describe(TypeBuilder<Camera>& type);
 
+    /// Half the height of an orthographic view, in world units: none would divide by zero.
+    static constexpr Range ViewSizes{0.01, 10000};
+    /// In degrees: a perspective view of 0 or 180 has no picture.
+    static constexpr Range FieldsOfView{1, 179};
+    /// Metres from the eye to what it cuts off, near or far.
+    static constexpr Range ClipDistances{0.001, 100000};
+
     /// The first enabled camera whose object has the `MainTag`.
     static Ref<Camera> Main();
     /// The base camera that the player sees, if there is one.

@@ -7,7 +7,8 @@ REGISTER_TYPE(Drawable);
 
 void Drawable::Describe(TypeBuilder<Drawable>& type)
 {
-    type.Field("sortingOrder", &Drawable::_sortingOrder);
+    // Only compared with others.
+    type.Field("sortingOrder", &Drawable::_sortingOrder).With(Ranges::Free);
 }
 
 Roster<Drawable>& Drawable::All()

@@ -6,7 +6,8 @@ REGISTER_TYPE(Renderer);
 
 void Renderer::Describe(TypeBuilder<Renderer>& type)
 {
-    type.Field("materials", &Renderer::_materials);
+    // The default material stands in for any that it lacks.
+    type.Field("materials", &Renderer::_materials).With(Optional{});
     type.Field("castShadows", &Renderer::_castShadows);
 }
 

@@ -8,6 +8,11 @@ REGISTER_TYPE(NavAgent);
 
 namespace {
 
+/// Metres a second.
+constexpr Range Speeds{0, 1000};
+/// Metres: with none it would walk through the others, and one wider than a room pushes the whole crowd apart.
+constexpr Range Radii{0.01, 10};
+
 Roster<NavAgent> agents;
 
 } // namespace
@@ -16,11 +21,13 @@ const FrameSystem NavAgent::_system(FramePhase::Navigation, &NavAgent::AdvanceAl
 
 void NavAgent::Describe(TypeBuilder<NavAgent>& type)
 {
-    type.Field("speed", &NavAgent::speed);
-    type.Field("acceleration", &NavAgent::acceleration);
-    type.Field("radius", &NavAgent::radius);
-    type.Field("stoppingDistance", &NavAgent::stoppingDistance);
-    type.Field("turnRate", &NavAgent::turnRate);
+    type.Field("speed", &NavAgent::speed).With(Speeds);
+    // Metres a second, each second.
+    type.Field("acceleration", &NavAgent::acceleration).With(Range{0, 10000});
+    type.Field("radius", &NavAgent::radius).With(Radii);
+    type.Field("stoppingDistance", &NavAgent::stoppingDistance).With(Ranges::Distance);
+    // Degrees for each metre walked.
+    type.Field("turnRate", &NavAgent::turnRate).With(Range{0, 100000});
     type.Field("isStopped", &NavAgent::isStopped);
 }
 

@@ -142,11 +142,15 @@ private:
 
 void NavMeshSettings::Describe(TypeBuilder<NavMeshSettings>& type)
 {
-    type.Field("agentRadius", &NavMeshSettings::agentRadius);
-    type.Field("agentHeight", &NavMeshSettings::agentHeight);
-    type.Field("stepHeight", &NavMeshSettings::stepHeight);
-    type.Field("maxSlope", &NavMeshSettings::maxSlope);
-    type.Field("cellSize", &NavMeshSettings::cellSize);
+    // Metres, but for the slope.
+    type.Field("agentRadius", &NavMeshSettings::agentRadius).With(Range{0, 10});
+    type.Field("agentHeight", &NavMeshSettings::agentHeight).With(Range{0.1, 100});
+    type.Field("stepHeight", &NavMeshSettings::stepHeight).With(Range{0, 10});
+    type.Field("maxSlope", &NavMeshSettings::maxSlope).With(Range{0, 90});
+    // Each halving makes the build four times as slow and as large.
+    type.Field("cellSize", &NavMeshSettings::cellSize).With(Range{0.1, 10});
+    // Each number keeps its own range above; this one spans them all, for a field that holds the settings.
+    type.With(Range{0, 100});
     type.Check(&NavMeshSettings::Check);
 }
 

@@ -37,9 +37,12 @@ void AddTree(const SceneObject& object, int layers, NavGeometry& geometry)
 void NavSurface::Describe(TypeBuilder<NavSurface>& type)
 {
     type.Field("settings", &NavSurface::_settings);
-    type.Field("layers", &NavSurface::_layers);
-    type.Field("anchors", &NavSurface::_anchors);
-    type.Field("size", &NavSurface::_size);
+    // Any pattern of bits is a choice of layers.
+    type.Field("layers", &NavSurface::_layers).With(Ranges::Free);
+    // With none, it keeps the largest piece of ground.
+    type.Field("anchors", &NavSurface::_anchors).With(Optional{});
+    // With none, all of its ground counts.
+    type.Field("size", &NavSurface::_size).With(Optional{}).With(Ranges::Distance);
 }
 
 Roster<NavSurface>& NavSurface::All()
@@ -70,9 +73,22 @@ std::optional<Vec3> NavSurface::NearestPoint(Vec3 point)
 
 Crowd* NavSurface::GetCrowd()
 {
-    if (!std::exchange(_isBuilt, true))
-        Log::Guard(this, [&] { _crowd = std::make_unique<Crowd>(NavMesh(CollectGeometry(), _settings)); });
+    if (!_isBuilt)
+        Log::Guard(this, [&] { Build(); });
     return _crowd.get();
+}
+
+void NavSurface::OnStart()
+{
+    // A level whose agents had nothing to walk on could be neither won nor lost.
+    if (!_isBuilt)
+        Build();
+}
+
+void NavSurface::Build()
+{
+    _isBuilt = true;
+    _crowd = std::make_unique<Crowd>(NavMesh(CollectGeometry(), _settings));
 }
 
 void NavSurface::OnEnable()

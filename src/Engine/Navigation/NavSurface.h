@@ -26,10 +26,13 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { GetCrowd(); }
+    /// Builds the ground, and throws where it cannot, so that a scene whose ground cannot be built does not start.
+    void OnStart() override;
     void OnDisable() override;
 
     NavGeometry CollectGeometry() const;
+    /// Once: a failure is not tried again.
+    void Build();
 
     NavMeshSettings _settings;
     /// A bit for each layer whose meshes count.

@@ -10,7 +10,7 @@ REGISTER_TYPE(CapsuleCollider);
 
 void Collider::Describe(TypeBuilder<Collider>& type)
 {
-    type.Field("center", &Collider::_center);
+    type.Field("center", &Collider::_center).With(Ranges::Position);
     type.Field("isTrigger", &Collider::_isTrigger);
 }
 
@@ -40,7 +40,8 @@ Vec3 Collider::AbsoluteScale() const
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type)
 {
     type.Base<Collider>();
-    type.Field("size", &BoxCollider::_size);
+    // A size of 0 is taken as a thin one; a shape larger than the map only slows every query down.
+    type.Field("size", &BoxCollider::_size).With(Ranges::Distance);
 }
 
 ColliderVolume BoxCollider::Volume() const
@@ -51,7 +52,7 @@ ColliderVolume BoxCollider::Volume() const
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type)
 {
     type.Base<Collider>();
-    type.Field("radius", &SphereCollider::_radius);
+    type.Field("radius", &SphereCollider::_radius).With(Ranges::Distance);
 }
 
 ColliderVolume SphereCollider::Volume() const
@@ -63,8 +64,8 @@ ColliderVolume SphereCollider::Volume() const
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type)
 {
     type.Base<Collider>();
-    type.Field("radius", &CapsuleCollider::_radius);
-    type.Field("height", &CapsuleCollider::_height);
+    type.Field("radius", &CapsuleCollider::_radius).With(Ranges::Distance);
+    type.Field("height", &CapsuleCollider::_height).With(Ranges::Distance);
     type.Field("direction", &CapsuleCollider::_direction);
 }
 

@@ -22,7 +22,7 @@ ColliderVolume Collider2D::PlaceFlat(ColliderVolume::Kind kind, Vec3 halfSize) c
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type)
 {
     type.Base<Collider2D>();
-    type.Field("size", &BoxCollider2D::_size);
+    type.Field("size", &BoxCollider2D::_size).With(Ranges::Distance);
 }
 
 ColliderVolume BoxCollider2D::Volume() const
@@ -35,7 +35,7 @@ ColliderVolume BoxCollider2D::Volume() const
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type)
 {
     type.Base<Collider2D>();
-    type.Field("radius", &CircleCollider2D::_radius);
+    type.Field("radius", &CircleCollider2D::_radius).With(Ranges::Distance);
 }
 
 ColliderVolume CircleCollider2D::Volume() const

@@ -7,16 +7,20 @@ REGISTER_TYPE(ConfigurableJoint);
 void ConfigurableJoint::Describe(TypeBuilder<ConfigurableJoint>& type)
 {
     type.Requires<Rigidbody>();
-    type.Field("connectedBody", &ConfigurableJoint::_connectedBody);
-    type.Field("anchor", &ConfigurableJoint::_anchor);
-    type.Field("axis", &ConfigurableJoint::_axis);
-    type.Field("secondaryAxis", &ConfigurableJoint::_secondaryAxis);
+    // Without one, the body is held to the world.
+    type.Field("connectedBody", &ConfigurableJoint::_connectedBody).With(Optional{});
+    type.Field("anchor", &ConfigurableJoint::_anchor).With(Ranges::Position);
+    type.Field("axis", &ConfigurableJoint::_axis).With(Ranges::Direction);
+    type.Field("secondaryAxis", &ConfigurableJoint::_secondaryAxis).With(Ranges::Direction);
     type.Field("configuredInWorldSpace", &ConfigurableJoint::_configuredInWorldSpace);
-    type.Field("twistLimit", &ConfigurableJoint::_twistLimit);
-    type.Field("swingLimit", &ConfigurableJoint::_swingLimit);
+    // Degrees either way; 180 leaves it free.
+    type.Field("twistLimit", &ConfigurableJoint::_twistLimit).With(Range{0, 180});
+    type.Field("swingLimit", &ConfigurableJoint::_swingLimit).With(Range{0, 180});
     type.Field("targetRotation", &ConfigurableJoint::_targetRotation);
-    type.Field("spring", &ConfigurableJoint::_spring);
-    type.Field("damper", &ConfigurableJoint::_damper);
+    // The turn is solved for the end of the step, so even a very stiff spring stays stable; one below 0 would push
+    // the body away from its target for ever.
+    type.Field("spring", &ConfigurableJoint::_spring).With(Range::AtLeast(0));
+    type.Field("damper", &ConfigurableJoint::_damper).With(Range::AtLeast(0));
 }
 
 const ConfigurableJoint::RestPose& ConfigurableJoint::Rest()

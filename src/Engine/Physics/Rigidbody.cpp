@@ -3,11 +3,19 @@
 REGISTER_TYPE(Rigidbody);
 REGISTER_TYPE(Rigidbody2D);
 
+namespace {
+
+/// Kilograms. A body of no mass has no inertia, and bodies too far apart in mass shake the solver apart.
+constexpr Range Masses{0.001, 1000000};
+
+} // namespace
+
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& type)
 {
-    type.Field("mass", &Rigidbody::_mass);
-    type.Field("drag", &Rigidbody::_drag);
-    type.Field("angularDrag", &Rigidbody::_angularDrag);
+    type.Field("mass", &Rigidbody::_mass).With(Masses);
+    // Drag only ever slows a body, however strong.
+    type.Field("drag", &Rigidbody::_drag).With(Range::AtLeast(0));
+    type.Field("angularDrag", &Rigidbody::_angularDrag).With(Range::AtLeast(0));
     type.Field("useGravity", &Rigidbody::_useGravity);
     type.Field("isKinematic", &Rigidbody::_isKinematic);
     type.Check(&Rigidbody::Check);

@@ -41,7 +41,7 @@ std::vector<Value> ArgumentsOf(const EventList::Call& call, const Method& method
 
 void EventList::Call::Describe(TypeBuilder<Call>& type)
 {
-    type.Field("target", &Call::target);
+    type.Field("target", &Call::target).With(Required{});
     type.Field("method", &Call::method);
     type.Field("argument", &Call::argument);
     type.Check(&Call::Check);
@@ -56,7 +56,7 @@ void EventList::Call::Check() const
 
 void EventList::Describe(TypeBuilder<EventList>& type)
 {
-    type.Field("calls", &EventList::calls);
+    type.Field("calls", &EventList::calls).With(Optional{});
     type.Shorthand(+[](const std::vector<Call>& calls) { return EventList{calls}; });
 }
 

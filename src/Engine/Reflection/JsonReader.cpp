@@ -76,6 +76,19 @@ bool IsReadFromSaves(const Field& field)
     return field.type->IsSaved() && !field.attributes.Find<Json::WriteOnly>();
 }
 
+/// A shorthand fills the record's fields in one go, past the ranges that they would meet one by one.
+void ExpectFieldsInRange(const Type& type, const void* record)
+{
+    for (const Field& field : type.fields) {
+        const Range* range = Limits::RangeOf(field);
+        if (!range || field.isTransient)
+            continue;
+        if (const std::optional<double> outside = range->FirstOutside(*field.type, field.In(record)))
+            throw std::invalid_argument(
+                fmt::format("its {} must be a number {}, not {}", field.name, range->Describe(), *outside));
+    }
+}
+
 } // namespace
 
 void JsonReader::Read(const Type& type, void* value, const JsonValue& json)
@@ -185,6 +198,8 @@ void JsonReader::ReadRecord(const Type& type, void* value, const JsonValue& json
         Read(*form.type, form.data.get(), json);
         const Value spare = value ? Value{} : type.NewValue();
         shorthand->convert(value ? value : spare.data.get(), form.data.get());
+        if (IsContent())
+            ExpectFieldsInRange(type, value ? value : spare.data.get());
     }
     if (value && IsContent())
         type.Check(value);

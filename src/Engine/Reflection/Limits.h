@@ -50,6 +50,8 @@ inline constexpr Range Distance{0, 1000};
 inline constexpr Range Position{-10000, 10000};
 /// Degrees of a turn, an aim or a spread.
 inline constexpr Range Angle{-360, 360};
+/// Each number of a direction, which is normalised where it is used: an axis, a way to bend or to throw.
+inline constexpr Range Direction{-1, 1};
 
 } // namespace Ranges
 

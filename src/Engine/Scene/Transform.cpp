@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Of each axis. A world-space canvas takes a hundredth; a hundred times is already a giant.
+constexpr Range Scales{0.001, 100};
+
 Vec3 DivideOrZero(Vec3 vector, Vec3 scale)
 {
     for (int axis = 0; axis < 3; ++axis)
@@ -22,9 +25,10 @@ REGISTER_TYPE(Transform);
 
 void Transform::Describe(TypeBuilder<Transform>& type)
 {
-    type.Field("position", &Transform::_localPosition);
+    type.Field("position", &Transform::_localPosition).With(Ranges::Position);
     type.Field("rotation", &Transform::_localRotation);
-    type.Field("scale", &Transform::_localScale);
+    // A scale of 0 has no inverse, and what lies under it could neither be placed nor touched.
+    type.Field("scale", &Transform::_localScale).With(Scales);
 }
 
 void Transform::SetLocalRotation(Quat rotation)

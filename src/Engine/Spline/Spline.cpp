@@ -53,7 +53,15 @@ std::vector<Vec3> WithoutRepeats(const std::vector<Vec3>& points)
 
 void Spline::Describe(TypeBuilder<Spline>& type)
 {
-    type.Field("points", &Spline::_points);
+    type.Field("points", &Spline::_points).With(Required{}).With(Ranges::Position);
+    type.Check(&Spline::Check);
+}
+
+void Spline::Check() const
+{
+    // What follows a spline of no length would never get anywhere, nor reach its end.
+    if (WithoutRepeats(_points).size() < 2)
+        throw std::invalid_argument("a spline needs two points that lie apart");
 }
 
 void Spline::SetPoints(std::vector<Vec3> points)

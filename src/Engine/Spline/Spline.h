@@ -30,6 +30,8 @@ public:
     void OnFieldsChanged() override { _samples.clear(); }
 
 private:
+    void Check() const;
+
     /// The curve's own parameter does not run evenly, so queries go through a table of these.
     struct Sample {
         Vec3 point;

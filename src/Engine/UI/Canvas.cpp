@@ -57,8 +57,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& type)
     type.Base<Drawable>();
     type.Requires<RectTransform>();
     type.Field("renderMode", &Canvas::_renderMode);
-    type.Field("camera", &Canvas::_camera);
-    type.Field("planeDistance", &Canvas::_planeDistance);
+    // Without one, a canvas in the world is seen through the main camera, and one meant for a camera is an overlay.
+    type.Field("camera", &Canvas::_camera).With(Optional{});
+    type.Field("planeDistance", &Canvas::_planeDistance).With(Camera::ClipDistances);
 }
 
 Canvas* Canvas::RootOf(const Transform& transform)

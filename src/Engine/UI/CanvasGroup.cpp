@@ -6,7 +6,7 @@ REGISTER_TYPE(CanvasGroup);
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type)
 {
-    type.Field("alpha", &CanvasGroup::_alpha);
+    type.Field("alpha", &CanvasGroup::_alpha).With(Ranges::Fraction);
     type.Field("interactable", &CanvasGroup::_interactable);
     type.Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);
 }

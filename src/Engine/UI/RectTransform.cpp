@@ -11,6 +11,8 @@ namespace {
 /// Along an axis that the anchors do not stretch, when content gives none.
 constexpr float DefaultSize = 100;
 constexpr float EdgeOnCosine = 1e-5f;
+/// Of the parent's rectangle; a little beyond it reaches past its edges.
+constexpr Range AnchorFractions{-10, 10};
 
 constexpr std::pair<std::string_view, Anchors> NamedAnchors[] = {
     {"TopLeft", {{0, 1}, {0, 1}}},    {"Top", {{0.5f, 1}, {0.5f, 1}}},          {"TopRight", {{1, 1}, {1, 1}}},
@@ -50,8 +52,8 @@ REGISTER_TYPE(RectTransform);
 
 void Anchors::Describe(TypeBuilder<Anchors>& type)
 {
-    type.Field("min", &Anchors::min);
-    type.Field("max", &Anchors::max);
+    type.Field("min", &Anchors::min).With(AnchorFractions);
+    type.Field("max", &Anchors::max).With(AnchorFractions);
     type.Shorthand(&AnchorsNamed);
     type.Shorthand(&AnchorsAt);
 }
@@ -60,10 +62,13 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type)
 {
     type.Base<Transform>();
     type.Field("anchors", &RectTransform::_anchors);
-    type.Field("at", &RectTransform::_at);
-    type.Field("size", &RectTransform::_size);
-    type.Field("pivot", &RectTransform::_pivot);
-    type.Field("margins", &RectTransform::_margins);
+    type.Field("at", &RectTransform::_at).With(Ranges::Position);
+    // Along an axis that the anchors stretch, what it adds to their span, which may be less than nothing.
+    type.Field("size", &RectTransform::_size).With(Optional{}).With(Ranges::Position);
+    // A fraction of its own rectangle, the middle of its anchors when unset; beyond 0 and 1 it only moves the
+    // picture.
+    type.Field("pivot", &RectTransform::_pivot).With(Optional{}).With(Ranges::Free);
+    type.Field("margins", &RectTransform::_margins).With(Ranges::Position);
 }
 
 RectTransform* RectTransform::From(Transform* transform)

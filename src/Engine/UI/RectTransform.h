@@ -29,6 +29,9 @@ class RectTransform final : public Transform {
 public:
     static void Describe(TypeBuilder<RectTransform>& type);
 
+    /// Canvas units across, for what content sizes on a canvas: a screen is a few thousand of them.
+    static constexpr Range Sizes{0, 10000};
+
     /// Null for a plain transform.
     static RectTransform* From(Transform* transform);
     /// That of the component's object. Throws `std::logic_error` when it has a plain transform.

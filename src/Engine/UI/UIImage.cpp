@@ -39,9 +39,11 @@ REGISTER_TYPE(UIImage);
 void UIImage::Describe(TypeBuilder<UIImage>& type)
 {
     type.Base<Graphic>();
-    type.Field("sprite", &UIImage::_sprite);
-    type.Field("borderScale", &UIImage::_borderScale);
-    type.Field("fillAmount", &UIImage::_fillAmount);
+    // Without one it is a plain rectangle of its colour.
+    type.Field("sprite", &UIImage::_sprite).With(Optional{});
+    // A border is never drawn wider than the image.
+    type.Field("borderScale", &UIImage::_borderScale).With(Range{0, 1000});
+    type.Field("fillAmount", &UIImage::_fillAmount).With(Ranges::Fraction);
     type.Field("fillMethod", &UIImage::_fillMethod);
     type.Field("preserveAspect", &UIImage::_preserveAspect);
 }

@@ -16,7 +16,7 @@ float Cubic(float t, float startSlope, float endSlope)
 void BlendDefinition::Describe(TypeBuilder<BlendDefinition>& type)
 {
     type.Field("style", &BlendDefinition::style);
-    type.Field("duration", &BlendDefinition::duration);
+    type.Field("duration", &BlendDefinition::duration).With(Ranges::Duration);
     type.Field("curve", &BlendDefinition::curve);
 }
 

@@ -13,13 +13,16 @@ namespace {
 Roster<CameraBrain> brains;
 const FrameSystem cameraSystem(FramePhase::VirtualCameras, &CameraBrain::UpdateAll);
 
+/// Of the impulses' kicks: even the strongest leaves the view on what the player is fighting.
+constexpr Range ImpulseGains{0, 10};
+
 } // namespace
 
 void CameraBrain::Describe(TypeBuilder<CameraBrain>& type)
 {
     type.Requires<Camera>();
     type.Field("defaultBlend", &CameraBrain::defaultBlend);
-    type.Field("impulseGain", &CameraBrain::impulseGain);
+    type.Field("impulseGain", &CameraBrain::impulseGain).With(ImpulseGains);
 }
 
 void CameraBrain::UpdateAll()

@@ -16,15 +16,22 @@ Vec3 Channels(float phase, int first)
     return {channel(1), channel(2), channel(3)};
 }
 
+/// Metres of a swing along one axis at a gain of 1. At the strongest gain it stays within ten of the shot, where the
+/// player can still see what he is fighting.
+constexpr Range Sway{-1, 1};
+constexpr Range Gains{0, 10};
+/// Swings a second: more than the frames would show.
+constexpr Range Swings{0, 100};
+
 } // namespace
 
 void CameraNoise::Describe(TypeBuilder<CameraNoise>& type)
 {
-    type.Field("positionAmplitude", &CameraNoise::positionAmplitude);
-    type.Field("rotationAmplitude", &CameraNoise::rotationAmplitude);
-    type.Field("frequency", &CameraNoise::frequency);
-    type.Field("amplitudeGain", &CameraNoise::amplitudeGain);
-    type.Field("frequencyGain", &CameraNoise::frequencyGain);
+    type.Field("positionAmplitude", &CameraNoise::positionAmplitude).With(Sway);
+    type.Field("rotationAmplitude", &CameraNoise::rotationAmplitude).With(Ranges::Angle);
+    type.Field("frequency", &CameraNoise::frequency).With(Swings);
+    type.Field("amplitudeGain", &CameraNoise::amplitudeGain).With(Gains);
+    type.Field("frequencyGain", &CameraNoise::frequencyGain).With(Gains);
 }
 
 void CameraNoise::Shake(CameraState& state, float deltaTime)

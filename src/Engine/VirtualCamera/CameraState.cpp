@@ -1,11 +1,14 @@
 #include "Engine/VirtualCamera/CameraState.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Graphics/Camera.h"
 
 void Lens::Describe(TypeBuilder<Lens>& type)
 {
-    type.Field("orthographicSize", &Lens::orthographicSize);
-    type.Field("fieldOfView", &Lens::fieldOfView);
+    type.Field("orthographicSize", &Lens::orthographicSize).With(Camera::ViewSizes);
+    type.Field("fieldOfView", &Lens::fieldOfView).With(Camera::FieldsOfView);
+    // Each number keeps its own range above; this one spans both, for a field that holds a lens.
+    type.With(Range{Camera::ViewSizes.min, Camera::ViewSizes.max});
     type.Check(&Lens::Check);
 }
 

@@ -25,14 +25,14 @@ void ChoosingCamera::CutToChoice()
 
 void BlendListCamera::Step::Describe(TypeBuilder<Step>& type)
 {
-    type.Field("camera", &Step::camera);
-    type.Field("hold", &Step::hold);
+    type.Field("camera", &Step::camera).With(Required{});
+    type.Field("hold", &Step::hold).With(Ranges::Duration);
 }
 
 void BlendListCamera::Describe(TypeBuilder<BlendListCamera>& type)
 {
     type.Base<ChoosingCamera>();
-    type.Field("steps", &BlendListCamera::steps);
+    type.Field("steps", &BlendListCamera::steps).With(Required{});
     type.Field("loop", &BlendListCamera::loop);
 }
 

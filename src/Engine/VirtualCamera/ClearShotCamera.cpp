@@ -8,7 +8,8 @@ REGISTER_TYPE(ClearShotCamera);
 void ClearShotCamera::Describe(TypeBuilder<ClearShotCamera>& type)
 {
     type.Base<ChoosingCamera>();
-    type.Field("obstacleMask", &ClearShotCamera::obstacleMask);
+    // Any pattern of bits is a choice of layers.
+    type.Field("obstacleMask", &ClearShotCamera::obstacleMask).With(Ranges::Free);
 }
 
 Ref<VirtualCameraBase> ClearShotCamera::Choose()

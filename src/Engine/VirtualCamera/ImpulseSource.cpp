@@ -25,13 +25,18 @@ struct Impulse {
 
 std::vector<Impulse> impulses;
 
+/// Metres of the first swing at a force of 1, along one axis: a jolt, not a change of shot.
+constexpr Range Kick{-2, 2};
+/// Swings a second: more than the frames would show.
+constexpr Range Swings{0, 100};
+
 } // namespace
 
 void ImpulseSource::Describe(TypeBuilder<ImpulseSource>& type)
 {
-    type.Field("kick", &ImpulseSource::kick);
-    type.Field("duration", &ImpulseSource::duration);
-    type.Field("frequency", &ImpulseSource::frequency);
+    type.Field("kick", &ImpulseSource::kick).With(Kick);
+    type.Field("duration", &ImpulseSource::duration).With(Ranges::Duration);
+    type.Field("frequency", &ImpulseSource::frequency).With(Swings);
 }
 
 void ImpulseSource::Emit(float force)

@@ -25,7 +25,8 @@ struct WeightedMean {
 void MixingCamera::Describe(TypeBuilder<MixingCamera>& type)
 {
     type.Base<VirtualCameraBase>();
-    type.Field("weights", &MixingCamera::weights);
+    // A child without a weight counts for nothing; shares are relative, so any size will do.
+    type.Field("weights", &MixingCamera::weights).With(Optional{}).With(Range::AtLeast(0));
 }
 
 CameraState MixingCamera::ComputeState()
@@ -39,8 +40,8 @@ CameraState MixingCamera::ComputeState()
 void FreeLookCamera::Describe(TypeBuilder<FreeLookCamera>& type)
 {
     type.Base<VirtualCameraBase>();
-    type.Field("height", &FreeLookCamera::height);
-    type.Field("heading", &FreeLookCamera::heading);
+    type.Field("height", &FreeLookCamera::height).With(Ranges::Fraction);
+    type.Field("heading", &FreeLookCamera::heading).With(Ranges::Angle);
 }
 
 CameraState FreeLookCamera::ComputeState()

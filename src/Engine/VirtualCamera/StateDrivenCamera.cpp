@@ -8,9 +8,10 @@ REGISTER_TYPE(StateDrivenCamera);
 void StateDrivenCamera::Describe(TypeBuilder<StateDrivenCamera>& type)
 {
     type.Base<ChoosingCamera>();
-    type.Field("animator", &StateDrivenCamera::animator);
-    type.Field("layer", &StateDrivenCamera::layer);
-    type.Field("cameras", &StateDrivenCamera::cameras);
+    // Without an animator, or a camera for its state, it shows its first child.
+    type.Field("animator", &StateDrivenCamera::animator).With(Optional{});
+    type.Field("layer", &StateDrivenCamera::layer).With(Range::AtLeast(0));
+    type.Field("cameras", &StateDrivenCamera::cameras).With(Optional{});
 }
 
 Ref<VirtualCameraBase> StateDrivenCamera::Choose()

@@ -26,14 +26,14 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type)
 {
     type.Base<VirtualCameraBase>();
     type.Field("lens", &VirtualCamera::lens);
-    type.Field("lookAtOffset", &VirtualCamera::lookAtOffset);
-    type.Field("lookAtDamping", &VirtualCamera::lookAtDamping);
+    type.Field("lookAtOffset", &VirtualCamera::lookAtOffset).With(Ranges::Position);
+    type.Field("lookAtDamping", &VirtualCamera::lookAtDamping).With(Ranges::Duration);
 }
 
 void Transposer::Describe(TypeBuilder<Transposer>& type)
 {
-    type.Field("offset", &Transposer::offset);
-    type.Field("damping", &Transposer::damping);
+    type.Field("offset", &Transposer::offset).With(Ranges::Position);
+    type.Field("damping", &Transposer::damping).With(Ranges::Duration);
 }
 
 void VirtualCamera::OnEnable()

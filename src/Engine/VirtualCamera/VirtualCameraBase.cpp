@@ -19,9 +19,10 @@ Ref<VirtualCameraBase> EnabledCameraOn(Ref<Transform> transform)
 
 void VirtualCameraBase::Describe(TypeBuilder<VirtualCameraBase>& type)
 {
-    type.Field("priority", &VirtualCameraBase::priority);
-    type.Field("follow", &VirtualCameraBase::follow);
-    type.Field("lookAt", &VirtualCameraBase::lookAt);
+    type.Field("priority", &VirtualCameraBase::priority).With(Ranges::Free);
+    // Without its own, a camera takes its parent camera's, and without any it stays where it is.
+    type.Field("follow", &VirtualCameraBase::follow).With(Optional{});
+    type.Field("lookAt", &VirtualCameraBase::lookAt).With(Optional{});
 }
 
 Ref<VirtualCameraBase> VirtualCameraBase::Foremost()

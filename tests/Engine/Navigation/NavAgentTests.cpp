@@ -1,7 +1,9 @@
 #include "Engine/Navigation/NavAgent.h"
 
+#include "Engine/Core/System/Application.h"
 #include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "Engine/Navigation/NavSurface.h"
+#include "Engine/Scene/Scenes.h"
 #include "support/Test.h"
 
 namespace {
@@ -198,6 +200,18 @@ TEST_F(Navigation, TheSameSeedGivesTheSameGrowingCrowd)
     surface = Spawn<NavSurface>();
     AddBox({0, -0.5f, 0}, {40, 1, 40});
     EXPECT_EQ(run(7), first);
+}
+
+TEST(NavSurface, ASceneWhoseGroundCannotBeBuiltDoesNotStart)
+{
+    WriteContent("Scenes.asset.json", R"({"type": "SceneList", "scenes": ["Pit"]})");
+    WriteContent("Pit.scene.json", R"({"objects": [{"name": "Floor", "components": {"NavSurface": {}}}]})");
+    ExpectLog("no ground", LogType::Exception);
+    Scenes::Load("Pit");
+    RunFrames();
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(Application::Failure(),
+              "Pit cannot be started: The navigation geometry has no ground to walk on, at Floor (NavSurface)");
 }
 
 } // namespace

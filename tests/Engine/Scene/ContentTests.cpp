@@ -65,6 +65,17 @@ public:
     EventList opened;
 };
 
+/// A record that content writes whole, or as the one number that matters.
+struct Catch {
+    static void Describe(TypeBuilder<Catch>& type)
+    {
+        type.Field("depth", &Catch::depth).With(Range{0, 3});
+        type.Shorthand(+[](const float& depth) { return Catch{depth}; });
+    }
+
+    float depth = 0;
+};
+
 /// Holds what must be there and the numbers that must be in range.
 class Latch : public Component {
 public:
@@ -79,6 +90,7 @@ public:
         type.Field("handle", &Latch::handle).With(Optional{});
         type.Field("spares", &Latch::spares).With(Optional{});
         type.Field("spring", &Latch::spring).With(Required{});
+        type.Field("catch", &Latch::latchCatch);
     }
 
     Ref<Transform> bolt;
@@ -90,6 +102,7 @@ public:
     Vec2 reach;
     float rate = 1;
     std::vector<double> notches;
+    Catch latchCatch;
 };
 
 REGISTER_TYPE(Latch);
@@ -206,6 +219,8 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
         {latch(R"("reach": {"x": -11})"), place + ".reach.x: expected a number from -10 to 10, found -11"},
         {latch(R"("rate": 0)"), place + ".rate: expected a number above 0, found 0"},
         {latch(R"("notches": [1, -1e-9])"), place + ".notches[1]: expected a number at least 0, found -1e-09"},
+        {latch(R"("catch": {"depth": 4})"), place + ".catch.depth: expected a number from 0 to 3, found 4"},
+        {latch(R"("catch": 4)"), place + ".catch: its depth must be a number from 0 to 3, not 4"},
         {latch(R"("bolt": null)"), place + ": bolt must be set"},
         {latch(R"("pins": [])"), place + ": pins must not be empty"},
         {latch(R"("pins": ["./Bolt", null])"), place + ": pins[1] must be set"},
@@ -222,7 +237,8 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
     }
     WriteContent(
         "Bad.template.json",
-        latch(R"("turns": 5, "reach": [-10, 10], "rate": 1e-9, "notches": [0], "handle": null, "spares": [])"));
+        latch(
+            R"("turns": 5, "reach": [-10, 10], "rate": 1e-9, "notches": [0], "handle": null, "spares": [], "catch": 3)"));
     EXPECT_TRUE(Resources::Load<SceneObject>("Bad"));
 }
 

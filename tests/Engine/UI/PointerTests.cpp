@@ -93,10 +93,13 @@ TEST(Raycast, FindsTheLastDrawnGraphicThatTakesTouches)
 
 TEST(Raycast, FollowsRotationScaleAndMasks)
 {
-    Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}, "GraphicRaycaster": {}}, "children": [
+    const auto canvas =
+        Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}, "GraphicRaycaster": {}}, "children": [
         {"name": "Mask", "components": {"RectTransform": {"size": [400, 100]}, "RectMask": {}}, "children": [
             {"name": "Diamond", "components": {"RectTransform": {"size": 200, "rotation": [0, 0, 45]}, "UIImage": {}}}]},
-        {"name": "Shrunk", "components": {"RectTransform": {"size": 500, "scale": 0}, "UIImage": {}}}]})");
+        {"name": "Shrunk", "components": {"RectTransform": {"size": 500}, "UIImage": {}}}]})");
+    // Content may not scale a thing to nothing, but a tween that hides it does.
+    canvas->GetTransform().Find("Shrunk")->SetLocalScale(Vec3(0));
     RunFrames();
     EXPECT_EQ(HitAt(Middle), "Diamond");
     EXPECT_EQ(HitAt(Middle + Vec2(135, 0)), "Diamond");

@@ -111,8 +111,11 @@ TEST(ArtTools, EachSaysWhatItLacks)
     const std::pair<std::string, std::string> cases[] = {
         {R"("AnimationTextureBaker": {})", "without a ClipPlayer"},
         {R"("AnimatorTextureBaker": {}, "Animator": {})", "without an Animator that has a controller"},
-        {R"("AnimationTextureBaker": {}, "ClipPlayer": {})", "without its infoTexGen"},
-        {R"("AnimationTextureBaker": {"infoTexGen": "Shaders/VertexAnimation"}, "ClipPlayer": {})", "a skinned mesh"},
+        {R"("AnimationTextureBaker": {}, "ClipPlayer": {"clips": ["Models/Characters/Walker#Walk"]})",
+         "without its infoTexGen"},
+        {R"("AnimationTextureBaker": {"infoTexGen": "Shaders/VertexAnimation"},
+            "ClipPlayer": {"clips": ["Models/Characters/Walker#Walk"]})",
+         "a skinned mesh"},
         {R"("ExtractSkinnedMeshToScene": {})", "Aucun SkinnedMeshRenderer n'a été assigné."}};
     for (const auto& [components, error] : cases) {
         ExpectLog(error);

@@ -63,7 +63,9 @@ void Curve::Key::Describe(TypeBuilder<Key>& type)
 
 void Curve::Describe(TypeBuilder<Curve>& type)
 {
-    type.Field("keys", &Curve::keys);
+    // An empty curve evaluates to 0. What its numbers mean is for the one that reads it, which eases a motion or scales
+    // a size by it, and no finite value of a key harms either.
+    type.Field("keys", &Curve::keys).With(Optional{}).With(Ranges::Free);
     type.Shorthand(&FromNumber);
     type.Shorthand(&FromName);
     type.Shorthand(&FromRows);

@@ -17,13 +17,14 @@ Gradient FromText(const std::string& text)
 
 void Gradient::Key::Describe(TypeBuilder<Key>& type)
 {
-    type.Field("time", &Key::time);
+    type.Field("time", &Key::time).With(Ranges::Fraction);
     type.Field("color", &Key::color);
 }
 
 void Gradient::Describe(TypeBuilder<Gradient>& type)
 {
-    type.Field("keys", &Gradient::keys);
+    // An empty gradient is white.
+    type.Field("keys", &Gradient::keys).With(Optional{});
     type.Shorthand(&FromText);
     type.Shorthand(&Evenly);
     type.Check(&Gradient::Check);

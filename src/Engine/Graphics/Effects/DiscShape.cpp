@@ -21,11 +21,12 @@ struct Spoke {
 void DiscShape::Describe(TypeBuilder<DiscShape>& type)
 {
     type.Base<Shape>();
-    type.Field("radius", &DiscShape::radius);
+    type.Field("radius", &DiscShape::radius).With(Ranges::Distance);
     type.Field("filled", &DiscShape::filled);
     type.Field("gradient", &DiscShape::gradient);
-    type.Field("startAngle", &DiscShape::_startAngle);
-    type.Field("endAngle", &DiscShape::_endAngle);
+    // No arc is drawn longer than one turn, whatever its ends.
+    type.Field("startAngle", &DiscShape::_startAngle).With(Ranges::Free);
+    type.Field("endAngle", &DiscShape::_endAngle).With(Ranges::Free);
 }
 
 void DiscShape::Draw(DrawList& list, const DrawView& view)

@@ -7,8 +7,8 @@ REGISTER_TYPE(LineShape);
 void LineShape::Describe(TypeBuilder<LineShape>& type)
 {
     type.Base<Shape>();
-    type.Field("start", &LineShape::start);
-    type.Field("end", &LineShape::end);
+    type.Field("start", &LineShape::start).With(Ranges::Position);
+    type.Field("end", &LineShape::end).With(Ranges::Position);
     type.Field("flat", &LineShape::flat);
 }
 

@@ -5,6 +5,20 @@ namespace {
 /// Shorter cycles than this would come many to a frame.
 constexpr float MinDuration = 0.01f;
 
+/// Seconds: a particle that outlives a minute is scenery, and prewarming a loop of them would take as long.
+constexpr Range Lifetimes{0, 60};
+/// Particles a second, or a metre moved. `maxParticles` caps how many are born in a step as well as how many live,
+/// so no rate can flood a system.
+constexpr Range BirthRates = Range::AtLeast(0);
+/// Metres a second, either way along a particle's heading.
+constexpr Range Speeds{-1000, 1000};
+/// Metres a second a second: the content's slams to the floor take 20000.
+constexpr Range Pulls{-100000, 100000};
+/// Metres across, or pixels on an overlay.
+constexpr Range Sizes{0, 10000};
+/// Degrees a second.
+constexpr Range Spins{-100000, 100000};
+
 /// Evenly spread over the directions within that many degrees of the z axis.
 Vec3 WithinCone(float degrees, RandomGenerator& random)
 {
@@ -28,15 +42,16 @@ void RandomRange::Describe(TypeBuilder<RandomRange>& type)
 
 void ParticleEmission::Describe(TypeBuilder<ParticleEmission>& type)
 {
-    type.Field("delay", &ParticleEmission::delay);
-    type.Field("duration", &ParticleEmission::duration);
+    type.Field("delay", &ParticleEmission::delay).With(Ranges::Duration);
+    type.Field("duration", &ParticleEmission::duration).With(Range{MinDuration, Ranges::Duration.max});
     type.Field("looping", &ParticleEmission::looping);
     type.Field("prewarm", &ParticleEmission::prewarm);
-    type.Field("burst", &ParticleEmission::burst);
-    type.Field("perSecond", &ParticleEmission::perSecond);
-    type.Field("perUnit", &ParticleEmission::perUnit);
-    type.Field("lifetime", &ParticleEmission::lifetime);
-    type.Field("maxParticles", &ParticleEmission::maxParticles);
+    // Each of a burst is tried even when the system is full, so it is a count rather than a wish.
+    type.Field("burst", &ParticleEmission::burst).With(Ranges::Count);
+    type.Field("perSecond", &ParticleEmission::perSecond).With(BirthRates);
+    type.Field("perUnit", &ParticleEmission::perUnit).With(BirthRates);
+    type.Field("lifetime", &ParticleEmission::lifetime).With(Lifetimes);
+    type.Field("maxParticles", &ParticleEmission::maxParticles).With(Ranges::Count);
     type.Check(&ParticleEmission::Check);
 }
 
@@ -53,11 +68,11 @@ void ParticleEmission::Check() const
 void ParticleSource::Describe(TypeBuilder<ParticleSource>& type)
 {
     type.Field("shape", &ParticleSource::shape);
-    type.Field("axis", &ParticleSource::axis);
-    type.Field("radius", &ParticleSource::radius);
+    type.Field("axis", &ParticleSource::axis).With(Ranges::Direction);
+    type.Field("radius", &ParticleSource::radius).With(Ranges::Distance);
     type.Field("hollow", &ParticleSource::hollow);
-    type.Field("angle", &ParticleSource::angle);
-    type.Field("size", &ParticleSource::size);
+    type.Field("angle", &ParticleSource::angle).With(Ranges::Angle);
+    type.Field("size", &ParticleSource::size).With(Ranges::Distance);
 }
 
 ParticleSource::Start ParticleSource::Pick(RandomGenerator& random) const
@@ -81,25 +96,27 @@ ParticleSource::Start ParticleSource::Pick(RandomGenerator& random) const
 
 void ParticleMotion::Describe(TypeBuilder<ParticleMotion>& type)
 {
-    type.Field("speed", &ParticleMotion::speed);
-    type.Field("gravity", &ParticleMotion::gravity);
-    type.Field("drag", &ParticleMotion::drag);
-    type.Field("wander", &ParticleMotion::wander);
-    type.Field("floor", &ParticleMotion::floor);
-    type.Field("bounce", &ParticleMotion::bounce);
+    type.Field("speed", &ParticleMotion::speed).With(Speeds);
+    type.Field("gravity", &ParticleMotion::gravity).With(Pulls);
+    // Below 0 a particle would speed up for ever.
+    type.Field("drag", &ParticleMotion::drag).With(Range::AtLeast(0));
+    type.Field("wander", &ParticleMotion::wander).With(Speeds);
+    type.Field("floor", &ParticleMotion::floor).With(Optional{}).With(Ranges::Position);
+    // More than all of its speed would make each bounce higher than the last.
+    type.Field("bounce", &ParticleMotion::bounce).With(Ranges::Fraction);
     type.Field("followsObject", &ParticleMotion::followsObject);
 }
 
 void ParticleLook::Describe(TypeBuilder<ParticleLook>& type)
 {
-    type.Field("sprite", &ParticleLook::sprite);
+    type.Field("sprite", &ParticleLook::sprite).With(Optional{});
     type.Field("facing", &ParticleLook::facing);
-    type.Field("size", &ParticleLook::size);
-    type.Field("aspect", &ParticleLook::aspect);
-    type.Field("stretch", &ParticleLook::stretch);
-    type.Field("rotation", &ParticleLook::rotation);
-    type.Field("spin", &ParticleLook::spin);
-    type.Field("colors", &ParticleLook::colors);
+    type.Field("size", &ParticleLook::size).With(Sizes);
+    type.Field("aspect", &ParticleLook::aspect).With(Ranges::Rate);
+    type.Field("stretch", &ParticleLook::stretch).With(Ranges::Duration);
+    type.Field("rotation", &ParticleLook::rotation).With(Ranges::Angle);
+    type.Field("spin", &ParticleLook::spin).With(Spins);
+    type.Field("colors", &ParticleLook::colors).With(Optional{});
     type.Field("sizeOverLife", &ParticleLook::sizeOverLife);
     type.Field("colorOverLife", &ParticleLook::colorOverLife);
 }

@@ -47,7 +47,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
 {
     type.Base<VisualEffect>();
     type.Field("playOnEnable", &ParticleSystem::playOnEnable);
-    type.Field("simulationSpeed", &ParticleSystem::_simulationSpeed);
+    type.Field("simulationSpeed", &ParticleSystem::_simulationSpeed).With(Ranges::Rate);
     type.Field("emission", &ParticleSystem::emission);
     type.Field("source", &ParticleSystem::source);
     type.Field("motion", &ParticleSystem::motion);

@@ -7,7 +7,8 @@ void Ribbon::Describe(TypeBuilder<Ribbon>& type)
     type.Base<VisualEffect>();
     type.Field("width", &Ribbon::width);
     type.Field("color", &Ribbon::color);
-    type.Field("sprite", &Ribbon::sprite);
+    // Without one it is plain.
+    type.Field("sprite", &Ribbon::sprite).With(Optional{});
 }
 
 void Ribbon::Draw(DrawList& list, const DrawView& view)

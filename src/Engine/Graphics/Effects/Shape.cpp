@@ -17,8 +17,9 @@ void Shape::Describe(TypeBuilder<Shape>& type)
 {
     type.Base<VisualEffect>();
     type.Field("color", &Shape::_color);
-    type.Field("endColor", &Shape::_endColor);
-    type.Field("thickness", &Shape::thickness);
+    // Without one it is the start colour.
+    type.Field("endColor", &Shape::_endColor).With(Optional{});
+    type.Field("thickness", &Shape::thickness).With(Ranges::Distance);
     type.Field("roundCaps", &Shape::roundCaps);
 }
 

@@ -7,7 +7,8 @@ REGISTER_TYPE(SpriteRenderer);
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type)
 {
     type.Base<VisualEffect>();
-    type.Field("sprite", &SpriteRenderer::sprite);
+    // Without one it draws nothing, as while code has yet to hand it one.
+    type.Field("sprite", &SpriteRenderer::sprite).With(Optional{});
     type.Field("color", &SpriteRenderer::color);
     type.Field("facesCamera", &SpriteRenderer::facesCamera);
 }

@@ -12,6 +12,9 @@ namespace {
 
 Roster<Trail> trails;
 
+/// Scaled seconds. A trail keeps a point for every frame of its lifetime while it moves, and draws them all.
+constexpr Range Lifetimes{0, 10, true};
+
 } // namespace
 
 const FrameSystem Trail::_system(FramePhase::Particles,
@@ -20,8 +23,8 @@ const FrameSystem Trail::_system(FramePhase::Particles,
 void Trail::Describe(TypeBuilder<Trail>& type)
 {
     type.Base<Ribbon>();
-    type.Field("lifetime", &Trail::lifetime);
-    type.Field("spacing", &Trail::spacing);
+    type.Field("lifetime", &Trail::lifetime).With(Lifetimes);
+    type.Field("spacing", &Trail::spacing).With(Ranges::Distance);
     type.Check(&Trail::Check);
 }
 

@@ -5,6 +5,9 @@
 
 REGISTER_TYPE(RenderTexture);
 
+/// Pixels along a side, for a texture that content asks for: twice a phone's screen, at most 256 MB in half floats.
+constexpr Range ContentSides{1, 4096};
+
 namespace {
 
 void CheckSize(Vec2Int size)
@@ -18,7 +21,7 @@ void CheckSize(Vec2Int size)
 void RenderTexture::Describe(TypeBuilder<RenderTexture>& type)
 {
     type.Base<Texture>();
-    type.Field("size", &RenderTexture::_size);
+    type.Field("size", &RenderTexture::_size).With(ContentSides);
     type.Field("format", &RenderTexture::_format);
     type.Check(&RenderTexture::Check);
 }

@@ -5,13 +5,22 @@
 REGISTER_TYPE(Sprite);
 REGISTER_TYPE(SpriteAtlas);
 
+namespace {
+
+/// Pixels of a texture.
+constexpr Range TexturePixels{0, Image::MaxSide};
+
+} // namespace
+
 void Sprite::Describe(TypeBuilder<Sprite>& type)
 {
-    type.Field("texture", &Sprite::texture);
-    type.Field("rect", &Sprite::rect);
-    type.Field("border", &Sprite::border);
-    type.Field("pivot", &Sprite::pivot);
-    type.Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+    type.Field("texture", &Sprite::texture).With(Required{});
+    type.Field("rect", &Sprite::rect).With(TexturePixels);
+    type.Field("border", &Sprite::border).With(TexturePixels);
+    // A fraction of the sprite; beyond 0 and 1 it only moves the picture.
+    type.Field("pivot", &Sprite::pivot).With(Ranges::Free);
+    // Its size is divided by it.
+    type.Field("pixelsPerUnit", &Sprite::pixelsPerUnit).With(Range{0.001, 100000});
 }
 
 Ref<Sprite> Sprite::FromTexture(Ref<Texture> texture)
@@ -38,7 +47,7 @@ Rect Sprite::LocalRect() const
 
 void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& type)
 {
-    type.Field("sprites", &SpriteAtlas::sprites);
+    type.Field("sprites", &SpriteAtlas::sprites).With(Required{});
 }
 
 Ref<Sprite> SpriteAtlas::Find(std::string_view name) const

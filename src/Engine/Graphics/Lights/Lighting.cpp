@@ -13,12 +13,12 @@ std::vector<Ref<Lighting>> enabledLightings;
 void Lighting::Describe(TypeBuilder<Lighting>& type)
 {
     type.Field("sunColor", &Lighting::sunColor);
-    type.Field("sunIntensity", &Lighting::sunIntensity);
-    type.Field("shadowStrength", &Lighting::shadowStrength);
-    type.Field("shadowDistance", &Lighting::shadowDistance);
+    type.Field("sunIntensity", &Lighting::sunIntensity).With(Ranges::Rate);
+    type.Field("shadowStrength", &Lighting::shadowStrength).With(Ranges::Fraction);
+    type.Field("shadowDistance", &Lighting::shadowDistance).With(Ranges::Distance);
     type.Field("skyColor", &Lighting::skyColor);
     type.Field("groundColor", &Lighting::groundColor);
-    type.Field("glow", &Lighting::glow);
+    type.Field("glow", &Lighting::glow).With(Ranges::Rate);
 }
 
 Ref<Lighting> Lighting::Current()

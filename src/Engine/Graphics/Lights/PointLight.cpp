@@ -7,7 +7,7 @@ REGISTER_TYPE(PointLight);
 void PointLight::Describe(TypeBuilder<PointLight>& type)
 {
     type.Field("color", &PointLight::color);
-    type.Field("range", &PointLight::range);
+    type.Field("range", &PointLight::range).With(Ranges::Distance);
 }
 
 Roster<PointLight>& PointLight::All()

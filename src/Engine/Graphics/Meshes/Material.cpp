@@ -18,7 +18,8 @@ void Material::Describe(TypeBuilder<Material>& type)
     type.Field("color", &Material::color);
     type.Field("emission", &Material::emission);
     type.Field("glow", &Material::glow);
-    type.Field("texture", &Material::texture);
+    // Without one it is its colour alone.
+    type.Field("texture", &Material::texture).With(Optional{});
     type.Field("blend", &Material::blend);
     type.Field("lit", &Material::lit);
     type.Field("doubleSided", &Material::doubleSided);

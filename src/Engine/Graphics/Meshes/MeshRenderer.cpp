@@ -8,7 +8,7 @@ REGISTER_TYPE(MeshRenderer);
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type)
 {
     type.Base<Renderer>();
-    type.Field("mesh", &MeshRenderer::_mesh);
+    type.Field("mesh", &MeshRenderer::_mesh).With(Required{});
 }
 
 void MeshRenderer::AppendPose(std::vector<Mat4>& matrices) const

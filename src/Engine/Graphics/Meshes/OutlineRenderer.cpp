@@ -8,9 +8,10 @@ REGISTER_TYPE(OutlineRenderer);
 void OutlineRenderer::Describe(TypeBuilder<OutlineRenderer>& type)
 {
     type.Base<Renderer>();
-    type.Field("sources", &OutlineRenderer::sources);
+    // Left empty, they are found when it is created.
+    type.Field("sources", &OutlineRenderer::sources).With(Optional{});
     type.Field("color", &OutlineRenderer::color);
-    type.Field("width", &OutlineRenderer::width);
+    type.Field("width", &OutlineRenderer::width).With(Ranges::Distance);
 }
 
 void OutlineRenderer::OnCreate()

@@ -25,8 +25,9 @@ Vec4 AnyTangent(Vec3 normal)
 void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type)
 {
     type.Base<MeshRenderer>();
-    type.Field("bones", &SkinnedMeshRenderer::_bones);
-    type.Field("rootBone", &SkinnedMeshRenderer::_rootBone);
+    // What hangs on a bone that it lacks stays at the renderer, unposed.
+    type.Field("bones", &SkinnedMeshRenderer::_bones).With(Optional{});
+    type.Field("rootBone", &SkinnedMeshRenderer::_rootBone).With(Optional{});
 }
 
 void SkinnedMeshRenderer::AppendPose(std::vector<Mat4>& matrices) const

@@ -6,7 +6,8 @@ REGISTER_TYPE(SceneList);
 
 void SceneList::Describe(TypeBuilder<SceneList>& type)
 {
-    type.Field("scenes", &SceneList::_scenes);
+    // The game starts with the first.
+    type.Field("scenes", &SceneList::_scenes).With(Required{});
 }
 
 std::span<const std::string> SceneList::Paths()

@@ -9,7 +9,8 @@ void Button::Describe(TypeBuilder<Button>& type)
 {
     type.Base<Control>();
     type.Field("onClick", &Button::_onClick);
-    type.Field("pressedScale", &Button::_pressedScale);
+    // A button pressed to nothing could not be seen to be held.
+    type.Field("pressedScale", &Button::_pressedScale).With(Range{0.1, 10});
     type.Method("Click", &Button::Click);
 }
 

@@ -39,10 +39,11 @@ void KeepInside(RectTransform& rect, const RectTransform& parent)
 void Dropdown::Describe(TypeBuilder<Dropdown>& type)
 {
     type.Base<Control>();
-    type.Field("options", &Dropdown::_options);
-    type.Field("value", &Dropdown::_value);
-    type.Field("caption", &Dropdown::_caption);
-    type.Field("list", &Dropdown::_list);
+    // Code usually fills them in; with none, the caption is empty.
+    type.Field("options", &Dropdown::_options).With(Optional{});
+    type.Field("value", &Dropdown::_value).With(Range::AtLeast(0));
+    type.Field("caption", &Dropdown::_caption).With(Optional{});
+    type.Field("list", &Dropdown::_list).With(Required{});
     type.Field("chosenColor", &Dropdown::_chosenColor);
     type.Check(&Dropdown::Check);
 }

@@ -26,7 +26,7 @@ constexpr float RestSpeed = 4;
 
 void ScrollView::Describe(TypeBuilder<ScrollView>& type)
 {
-    type.Field("content", &ScrollView::_content);
+    type.Field("content", &ScrollView::_content).With(Required{});
     type.Field("horizontal", &ScrollView::_horizontal);
     type.Field("vertical", &ScrollView::_vertical);
     type.Requires<RectMask>();

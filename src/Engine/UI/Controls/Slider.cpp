@@ -8,9 +8,10 @@ REGISTER_TYPE(Slider);
 void Slider::Describe(TypeBuilder<Slider>& type)
 {
     type.Base<Control>();
-    type.Field("value", &Slider::_value);
-    type.Field("fill", &Slider::_fill);
-    type.Field("handle", &Slider::_handle);
+    type.Field("value", &Slider::_value).With(Ranges::Fraction);
+    // Either part may be left out; without a handle, its own rectangle is the track.
+    type.Field("fill", &Slider::_fill).With(Optional{});
+    type.Field("handle", &Slider::_handle).With(Optional{});
 }
 
 void Slider::SetValue(float value)

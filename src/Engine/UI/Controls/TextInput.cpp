@@ -38,8 +38,8 @@ void TextInput::Describe(TypeBuilder<TextInput>& type)
 {
     type.Base<Control>();
     type.Field("text", &TextInput::_text);
-    type.Field("label", &TextInput::_label);
-    type.Field("placeholder", &TextInput::_placeholder);
+    type.Field("label", &TextInput::_label).With(Required{});
+    type.Field("placeholder", &TextInput::_placeholder).With(Optional{});
 }
 
 void TextInput::SetText(std::string_view text)

@@ -14,9 +14,10 @@ REGISTER_TYPE(GridLayoutGroup);
 void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type)
 {
     type.Base<LayoutGroup>();
-    type.Field("cellSize", &GridLayoutGroup::cellSize);
-    type.Field("spacing", &GridLayoutGroup::spacing);
-    type.Field("columns", &GridLayoutGroup::columns);
+    type.Field("cellSize", &GridLayoutGroup::cellSize).With(RectTransform::Sizes);
+    type.Field("spacing", &GridLayoutGroup::spacing).With(Ranges::Position);
+    // No more are used than there are items.
+    type.Field("columns", &GridLayoutGroup::columns).With(Range::AtLeast(0));
 }
 
 std::optional<float> GridLayoutGroup::PreferredSize(int axis) const

@@ -8,7 +8,7 @@ void LayoutElement::Describe(TypeBuilder<LayoutElement>& type)
 {
     type.Requires<RectTransform>();
     type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
-    type.Field("minSize", &LayoutElement::minSize);
-    type.Field("preferredSize", &LayoutElement::preferredSize);
-    type.Field("flexible", &LayoutElement::flexible);
+    type.Field("minSize", &LayoutElement::minSize).With(RectTransform::Sizes);
+    type.Field("preferredSize", &LayoutElement::preferredSize).With(Ranges::Position);
+    type.Field("flexible", &LayoutElement::flexible).With(Range::AtLeast(0));
 }

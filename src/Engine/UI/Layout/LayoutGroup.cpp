@@ -9,7 +9,7 @@ REGISTER_TYPE(LayoutGroup);
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type)
 {
     type.Requires<RectTransform>();
-    type.Field("padding", &LayoutGroup::padding);
+    type.Field("padding", &LayoutGroup::padding).With(Ranges::Position);
     type.Field("alignment", &LayoutGroup::alignment);
 }
 

@@ -11,7 +11,7 @@ REGISTER_TYPE(VerticalLayoutGroup);
 void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type)
 {
     type.Base<LayoutGroup>();
-    type.Field("spacing", &LinearLayoutGroup::spacing);
+    type.Field("spacing", &LinearLayoutGroup::spacing).With(Ranges::Position);
     type.Field("childWidth", &LinearLayoutGroup::childWidth);
     type.Field("childHeight", &LinearLayoutGroup::childHeight);
 }

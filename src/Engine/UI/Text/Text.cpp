@@ -14,27 +14,32 @@ const TextStyle& PlainStyle()
     return *plain;
 }
 
+/// Canvas units to the em. Larger letters than a phone's screen is high say nothing.
+constexpr Range FontSizes{0, 2000};
+
 } // namespace
 
 void Text::Describe(TypeBuilder<Text>& type)
 {
     // The base is private, so only this class can turn its members into its own.
     const auto setting = [&type]<class F>(std::string_view name, F TextSettings::*member) {
-        type.Field(name, static_cast<F Text::*>(member));
+        return type.Field(name, static_cast<F Text::*>(member));
     };
 
     type.Base<Graphic>();
     setting("text", &Text::text);
-    setting("font", &Text::font);
-    setting("sprites", &Text::sprites);
-    setting("fontSize", &Text::fontSize);
-    setting("minFontSize", &Text::minFontSize);
-    setting("lineSpacing", &Text::lineSpacing);
+    // Each of the three has a plain one that stands in for it.
+    setting("font", &Text::font).With(Optional{});
+    setting("sprites", &Text::sprites).With(Optional{});
+    setting("fontSize", &Text::fontSize).With(FontSizes);
+    setting("minFontSize", &Text::minFontSize).With(FontSizes);
+    setting("lineSpacing", &Text::lineSpacing).With(Ranges::Rate);
     setting("alignment", &Text::alignment);
     setting("wrap", &Text::wrap);
     setting("richText", &Text::richText);
-    type.Field("style", &Text::_style);
-    type.Field("maxVisibleCharacters", &Text::_maxVisibleCharacters);
+    type.Field("style", &Text::_style).With(Optional{});
+    // Held within the text.
+    type.Field("maxVisibleCharacters", &Text::_maxVisibleCharacters).With(Range::AtLeast(0));
 }
 
 Text::Text() : _layout(std::make_unique<TextLayout>())
