@@ -59,11 +59,23 @@ bool Play(const Arguments& arguments)
 
     if (!arguments.dataFolder.empty())
         Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
-    const FolderLock saves = Application::ClaimPersistentDataPath();
+    FolderLock saves = Application::ClaimPersistentDataPath();
+    // A game that did not get through its start has written nothing, and leaves no folder or lock where it found none.
+    const auto leaveAsFound = [&saves] {
+        if (!Application::HasStarted())
+            saves.Withdraw();
+    };
     Random::Seed(std::random_device()());
 
     const SceneKey firstScene = arguments.scene.empty() ? SceneKey(0) : SceneKey(arguments.scene);
-    const bool played = MainLoop::Run({.size = {arguments.size.first, arguments.size.second}}, firstScene);
+    bool played = false;
+    try {
+        played = MainLoop::Run({.size = {arguments.size.first, arguments.size.second}}, firstScene);
+    } catch (...) {
+        leaveAsFound();
+        throw;
+    }
+    leaveAsFound();
     if (!Application::Failure().empty())
         fmt::print(stderr, "hollowmere: {}\n", Application::Failure());
     return played;

@@ -5,8 +5,9 @@
 #include "Observer.h"
 #include "QuitRehearsal.h"
 
-/// `Stopped` is by SIGINT, SIGTERM or SIGHUP, before the run was over.
-enum class Outcome { Won, FramesDone, Stuck, Stopped };
+/// `Stopped` is by SIGINT, SIGTERM or SIGHUP, before the run was over. `Failed` is a game that could not go on, or
+/// could not start, and a run that could not begin.
+enum class Outcome { Won, FramesDone, Stuck, Stopped, Failed };
 
 /// The running game, and one thumb on its screen. A scripted player is plain code that acts and waits; whichever
 /// call steps the run's last frame throws its `Outcome`, so that no script has to check for the end. A signal that

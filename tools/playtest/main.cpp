@@ -74,48 +74,96 @@ try {
     return outcome;
 }
 
-void Report(Outcome outcome, int frames, const Observer::Score& score)
+/// How a run ended, as its report tells it.
+struct Ending {
+    Outcome outcome = Outcome::Failed;
+    int frames = 0;
+    Observer::Score score;
+    /// Why it failed, as its last line says it; empty for any other end.
+    std::string reason;
+};
+
+/// The text as a JSON string, quotes and all.
+std::string JsonString(std::string_view text)
 {
-    constexpr const char* OutcomeNames[] = {"won", "frames-done", "stuck", "stopped"};
-    fmt::print(R"({{"outcome": "{}", "frames": {}, "levels_won": {}, "defeats": {}, "kills": {}, "upgrades": {}, )"
-               R"("errors": {}, "state_hash": "{:016x}"}})"
-               "\n",
-               OutcomeNames[static_cast<int>(outcome)], frames, score.levelsWon, score.defeats, score.kills,
-               score.upgrades, score.errors, score.stateHash);
+    std::string json = "\"";
+    for (const char letter : text) {
+        if (letter == '"' || letter == '\\')
+            json += fmt::format("\\{}", letter);
+        else if (static_cast<unsigned char>(letter) < ' ')
+            json += fmt::format("\\u{:04x}", letter);
+        else
+            json += letter;
+    }
+    return json + '"';
 }
 
-/// Whether the run went well.
-bool Run(Arguments arguments)
+/// The one object on standard output, whatever the end, and then, for a failure, its reason as the last line of all.
+void Report(const Ending& ending)
+{
+    constexpr const char* OutcomeNames[] = {"won", "frames-done", "stuck", "stopped", "failed"};
+    const Observer::Score& score = ending.score;
+    const std::string reason =
+        ending.outcome == Outcome::Failed ? fmt::format(R"("reason": {}, )", JsonString(ending.reason)) : "";
+    fmt::print(R"({{"outcome": "{}", {}"frames": {}, "levels_won": {}, "defeats": {}, "kills": {}, "upgrades": {}, )"
+               R"("errors": {}, "state_hash": "{:016x}"}})"
+               "\n",
+               OutcomeNames[static_cast<int>(ending.outcome)], reason, ending.frames, score.levelsWon, score.defeats,
+               score.kills, score.upgrades, score.errors, score.stateHash);
+    std::fflush(stdout);
+    if (ending.outcome == Outcome::Failed)
+        fmt::print(stderr, "playtest: {}\n", ending.reason);
+}
+
+Ending PlayToTheEnd(const Arguments& arguments)
+{
+    std::optional<Session> session;
+    try {
+        session.emplace(arguments.session);
+        const Outcome outcome = Play(*session, arguments);
+        if (outcome == Outcome::Stuck)
+            fmt::print(stderr, "stuck on the screen \"{}\"\n", session->ScreenName());
+        session->Quit();
+        return {outcome, session->Frame(), session->GetScore()};
+    } catch (const std::exception& error) {
+        if (!session)
+            return {.reason = error.what()};
+        session->Quit();
+        return {Outcome::Failed, session->Frame(), session->GetScore(), error.what()};
+    }
+}
+
+Ending Run(Arguments arguments)
 {
     std::optional<TemporaryFolder> temporary;
     if (arguments.dataFolder.empty())
         arguments.dataFolder = temporary.emplace().Path().string();
     Application::SetPersistentDataPath(std::filesystem::absolute(arguments.dataFolder));
-    const FolderLock saves = Application::ClaimPersistentDataPath();
+    FolderLock saves = Application::ClaimPersistentDataPath();
     arguments.session.size = {arguments.size.first, arguments.size.second};
 
-    Session session(arguments.session);
-    const Outcome outcome = Play(session, arguments);
-    if (outcome == Outcome::Stuck)
-        fmt::print(stderr, "stuck on the screen \"{}\"\n", session.ScreenName());
-    session.Quit();
-
-    Report(outcome, session.Frame(), session.GetScore());
-    return outcome != Outcome::Stuck && outcome != Outcome::Stopped && session.GetScore().errors == 0;
+    const Ending ending = PlayToTheEnd(arguments);
+    // A game that did not get through its start has written nothing, and leaves no folder or lock where it found none.
+    if (!Application::HasStarted())
+        saves.Withdraw();
+    return ending;
 }
 
-int RunAndTellWhy(const Arguments& arguments)
+/// Reports the run, and whether it went well.
+bool RunAndReport(const Arguments& arguments)
 {
+    Ending ending;
     try {
-        return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+        ending = Run(arguments);
     } catch (const FolderLock::Held& held) {
-        fmt::print(stderr, "playtest: {}. Let it end first, or give this one another folder with --data-dir.\n",
-                   held.what());
-        return EXIT_FAILURE;
+        ending.reason =
+            fmt::format("{}. Let it end first, or give this one another folder with --data-dir.", held.what());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "playtest: {}\n", error.what());
-        return EXIT_FAILURE;
+        ending.reason = error.what();
     }
+    Report(ending);
+    const bool wentWell = ending.outcome == Outcome::Won || ending.outcome == Outcome::FramesDone;
+    return wentWell && ending.score.errors == 0;
 }
 
 /// Once the saves are written and the temporary folder is gone, the program dies of the signal after all, so that
@@ -139,7 +187,7 @@ int main(int argc, char** argv)
     Declare(app, arguments);
     CLI11_PARSE(app, argc, argv);
 
-    const int status = RunAndTellWhy(arguments);
+    const int status = RunAndReport(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (const int signal = QuitSignals::Received())
         EndBy(signal);
     return status;

@@ -103,10 +103,15 @@ public:
                                     }});
     }
 
-    /// A test of what content has set. It throws `std::invalid_argument`, which the loader reports with the place.
+    /// A test of what content has set. It throws `std::invalid_argument`, which the loader reports with the place. A
+    /// class may have several, each a rule of its own; they run in the order given.
     void Check(void (T::*check)() const)
     {
-        _type.check = [check](const void* instance) { (static_cast<const T*>(instance)->*check)(); };
+        _type.check = [earlier = std::move(_type.check), check](const void* instance) {
+            if (earlier)
+                earlier(instance);
+            (static_cast<const T*>(instance)->*check)();
+        };
     }
 
 private:

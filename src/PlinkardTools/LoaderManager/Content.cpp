@@ -12,16 +12,19 @@ REGISTER_TYPE(TemplateContent);
 namespace {
 
 /// A scene that holds content is loaded beside the running ones, by the loader that the game's start sets up. One
-/// loaded in their place, such as a program's first scene, has nothing to place its content or end its wait.
+/// loaded in their place, such as a program's first scene, has nothing to place its content or end its wait. It may
+/// be in no list of scenes, as a modder's copy of a level's map is, so what is said is what it holds.
 void RefuseContentWithoutTheStart(Scene& scene, LoadMode mode)
 {
     if (mode != LoadMode::Single)
         return;
     for (const Ref<Transform>& root : scene.Roots()) {
-        if (root->GetComponentInChildren<SceneContent>(Inactive::Include)) {
+        if (const auto content = root->GetComponentInChildren<SceneContent>(Inactive::Include)) {
             Application::Fail(fmt::format(
-                "{} is reached from the game's start and cannot be started by itself: leave out --scene to play it",
-                scene.Path()));
+                "{} holds a {} at {}, which only the loader of the game's start can set going, beside the scenes of "
+                "that start: it cannot be started by itself. Leave out --scene, and reach it from the game through "
+                "its place in Scenes.asset.json",
+                scene.Path(), content->GetType().name, content->Path()));
             return;
         }
     }

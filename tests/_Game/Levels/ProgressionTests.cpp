@@ -124,7 +124,8 @@ TEST_F(Progression, RewardsOfAKindMergeAndLeaveTheOriginalsAlone)
 TEST_F(Progression, StepsAreNumberedThroughTheWholeGame)
 {
     SetFirstLevel({{"Walker"}, {"Walker"}, {"Walker"}});
-    WriteContent("Two.asset.json", R"({ "type": "LevelLibrary", "_items": ["Levels/Level1", "Levels/Level1"] })");
+    WriteContent("Second.asset.json", R"({ "basedOn": "Levels/Level1" })");
+    WriteContent("Two.asset.json", R"({ "type": "LevelLibrary", "_items": ["Levels/Level1", "Second"] })");
     const auto levels = Resources::Require<LevelLibrary>("Two");
 
     EXPECT_EQ(levels->GetLevelIndexForAnalytics(1, 2), 6);

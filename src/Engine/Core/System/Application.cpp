@@ -1,6 +1,7 @@
 #include "Engine/Core/System/Application.h"
 
 #include "BuildInfo.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/System/Files.h"
 #include "Engine/Core/System/FolderLock.h"
 
@@ -136,6 +137,23 @@ void Application::SetPersistentDataPath(fs::path path)
 std::string Application::CheckDataFolderName(const std::string& name)
 {
     return name.empty() ? "an empty name is no folder" : "";
+}
+
+Application::StartFlag& Application::StartFlag::operator=(bool isStarting)
+{
+    if (std::exchange(_isStarting, isStarting) == isStarting)
+        return *this;
+    if (isStarting) {
+        _hasStarted = false;
+        if (!DataPath().empty())
+            Files::Hold(DataPath());
+        return *this;
+    }
+    // A start that failed, or found a file of the folder that it could not read, takes back all that it wrote.
+    _hasStarted = _mayWritePersistentData;
+    for (const std::string& failure : Files::ReleaseHeld(_mayWritePersistentData))
+        Log::Error("{}", failure);
+    return *this;
 }
 
 void Application::Fail(std::string reason)

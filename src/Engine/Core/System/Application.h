@@ -61,6 +61,9 @@ public:
     /// False once a file of the data folder could not be read, or the program has failed in its start. Whatever
     /// writes there asks first.
     static bool MayWritePersistentData() { return _mayWritePersistentData; }
+    /// True once the program's start is over, and did not fail. What it writes in the data folder before then waits
+    /// for that end, and is forgotten if the start fails: a program that has not started has written nothing there.
+    static bool HasStarted() { return _hasStarted; }
 
     /// Frames a second; 0 or less follows the display.
     static int TargetFrameRate() { return _targetFrameRate; }
@@ -92,7 +95,19 @@ private:
     static inline bool _isQuitRequested = false;
     static inline std::string _failure;
     static inline bool _mayWritePersistentData = true;
-    /// From the frame loop's start until the start hooks of its first frame have run.
-    static inline bool _isStarting = false;
+    /// From the frame loop's start until the start hooks of its first frame have run, as the frame loop sets it. What
+    /// is written in the data folder meanwhile waits for its end.
+    class StartFlag {
+    public:
+        StartFlag() noexcept : _isStarting(false) {}
+        StartFlag& operator=(bool isStarting);
+        operator bool() const { return _isStarting; }
+
+    private:
+        bool _isStarting;
+    };
+
+    static inline StartFlag _isStarting;
+    static inline bool _hasStarted = false;
     static inline std::filesystem::path _heldDataPath;
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -117,6 +118,38 @@ fs::path CreateFolderFor(const fs::path& path)
     return folder;
 }
 
+/// A write or an addition that waits for its folder to be let go of.
+struct Waiting {
+    fs::path path;
+    std::string bytes;
+    bool isAddition = false;
+};
+
+struct HeldFolder {
+    fs::path folder;
+    std::vector<Waiting> writes;
+};
+
+std::optional<HeldFolder>& Held()
+{
+    static std::optional<HeldFolder> held;
+    return held;
+}
+
+/// Whether a write of the file must wait.
+bool IsHeld(const fs::path& path)
+{
+    if (!Held())
+        return false;
+    const fs::path within = path.lexically_normal().lexically_relative(Held()->folder);
+    return !within.empty() && *within.begin() != ".." && *within.begin() != ".";
+}
+
+bool IsWaiting(const fs::path& path)
+{
+    return IsHeld(path) && std::ranges::count(Held()->writes, path.lexically_normal(), &Waiting::path) > 0;
+}
+
 } // namespace
 
 UnreadableFile::UnreadableFile(const fs::path& path, int error)
@@ -127,7 +160,9 @@ UnreadableFile::UnreadableFile(const fs::path& path, std::string_view reason)
     : FileError(fmt::format("Cannot read {}: {}", path.string(), reason)), _path(path), _error(0)
 {}
 
-std::string Files::Read(const fs::path& path)
+namespace {
+
+std::string ReadFromDisk(const fs::path& path)
 {
     // Without O_NONBLOCK, a pipe in the file's place would hang the game.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
@@ -152,7 +187,13 @@ std::string Files::Read(const fs::path& path)
     return bytes;
 }
 
-void Files::Write(const fs::path& path, std::string_view bytes)
+bool IsMissingOnDisk(const fs::path& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+void WriteNow(const fs::path& path, std::string_view bytes)
 {
     const fs::path folder = CreateFolderFor(path);
     const Draft draft = CreateDraft(path);
@@ -171,7 +212,7 @@ void Files::Write(const fs::path& path, std::string_view bytes)
         fsync(opened.Number());
 }
 
-void Files::Append(const fs::path& path, std::string_view bytes)
+void AppendNow(const fs::path& path, std::string_view bytes)
 {
     CreateFolderFor(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
@@ -184,6 +225,46 @@ void Files::Append(const fs::path& path, std::string_view bytes)
         std::ignore = ftruncate(file.Number(), oldSize);
         Fail("write", path, std::strerror(error));
     }
+}
+
+} // namespace
+
+std::string Files::Read(const fs::path& path)
+{
+    if (IsWaiting(path)) {
+        // A write that waits replaces the file whole, and what is added after it goes on its end.
+        const fs::path file = path.lexically_normal();
+        std::optional<std::string> bytes;
+        for (const Waiting& waiting : Held()->writes) {
+            if (waiting.path != file)
+                continue;
+            if (!waiting.isAddition)
+                bytes = waiting.bytes;
+            else if (bytes)
+                *bytes += waiting.bytes;
+            else
+                bytes = (IsMissingOnDisk(file) ? std::string() : ReadFromDisk(file)) + waiting.bytes;
+        }
+        return *bytes;
+    }
+    return ReadFromDisk(path);
+}
+
+void Files::Write(const fs::path& path, std::string_view bytes)
+{
+    if (!IsHeld(path))
+        return WriteNow(path, bytes);
+    // What waited for the file is replaced whole.
+    const fs::path file = path.lexically_normal();
+    std::erase_if(Held()->writes, [&](const Waiting& waiting) { return waiting.path == file; });
+    Held()->writes.push_back({file, std::string(bytes), false});
+}
+
+void Files::Append(const fs::path& path, std::string_view bytes)
+{
+    if (!IsHeld(path))
+        return AppendNow(path, bytes);
+    Held()->writes.push_back({path.lexically_normal(), std::string(bytes), true});
 }
 
 void Files::RemoveDraftsOf(const fs::path& file)
@@ -201,12 +282,37 @@ void Files::RemoveDraftsOf(const fs::path& file)
 
 bool Files::Exists(const fs::path& path)
 {
+    if (IsWaiting(path))
+        return true;
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 bool Files::IsMissing(const fs::path& path)
 {
-    struct stat status {};
-    return stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    return !IsWaiting(path) && IsMissingOnDisk(path);
+}
+
+void Files::Hold(const fs::path& folder)
+{
+    Held() = HeldFolder{folder.lexically_normal(), {}};
+}
+
+std::vector<std::string> Files::ReleaseHeld(bool write)
+{
+    std::vector<std::string> failures;
+    const std::optional<HeldFolder> held = std::exchange(Held(), std::nullopt);
+    if (!held || !write)
+        return failures;
+    for (const Waiting& waiting : held->writes) {
+        try {
+            if (waiting.isAddition)
+                AppendNow(waiting.path, waiting.bytes);
+            else
+                WriteNow(waiting.path, waiting.bytes);
+        } catch (const FileError& error) {
+            failures.emplace_back(error.what());
+        }
+    }
+    return failures;
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Its message names the file and the reason.
 class FileError : public std::runtime_error {
@@ -53,5 +54,14 @@ bool Exists(const std::filesystem::path& path);
 /// folder that may not be searched: a reader that takes only such a file for missing never plays on from nothing in
 /// place of one that it may not read. Never throws.
 bool IsMissing(const std::filesystem::path& path);
+
+/// Until `ReleaseHeld`, what is written or added to a file in the folder waits in memory, where the readers of this
+/// module find it, and the disk is left alone: a program that may yet fail in its start writes nothing that it would
+/// have to take back. A folder held before is let go of, and what waited for it is forgotten.
+void Hold(const std::filesystem::path& folder);
+
+/// Writes what waits, in the order in which it was asked for, or, when `write` is false, forgets it; from then on
+/// writes go to the disk at once. Never throws: returns the message of each write that failed.
+std::vector<std::string> ReleaseHeld(bool write);
 
 } // namespace Files

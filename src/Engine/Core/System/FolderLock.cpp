@@ -20,6 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether the system says that nothing is there, not even a broken link.
+bool IsNothingAt(const fs::path& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 /// For the troubles that the user cannot mend by removing the lock file, such as too many open files.
 [[noreturn]] void Fail(const fs::path& folder, int error)
 {
@@ -131,8 +138,14 @@ void WriteHolder(int descriptor)
 
 } // namespace
 
-FolderLock::FolderLock(const fs::path& folder)
+FolderLock::FolderLock(const fs::path& folder) : _folder(folder)
 {
+    fs::path missing = folder.lexically_normal();
+    if (!missing.has_filename())
+        missing = missing.parent_path();
+    for (; missing.has_filename() && IsNothingAt(missing); missing = missing.parent_path())
+        _madeFolders.push_back(missing);
+
     // In a folder where nothing can be made, no process can lose what another wrote: such a folder is held by
     // nobody, and whoever wanted it finds out at each write.
     std::error_code error;
@@ -141,6 +154,7 @@ FolderLock::FolderLock(const fs::path& folder)
         return;
     if (error)
         throw FileError(fmt::format("Cannot make the folder {}: {}", folder.string(), error.message()));
+    _madeFile = IsNothingAt(folder / FileName);
     _descriptor = OpenLockFile(folder);
     if (_descriptor < 0)
         return;
@@ -161,7 +175,25 @@ FolderLock::FolderLock(const fs::path& folder)
     WriteHolder(_descriptor);
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : _folder(std::move(other._folder)), _descriptor(std::exchange(other._descriptor, -1)),
+      _madeFile(std::exchange(other._madeFile, false)), _madeFolders(std::exchange(other._madeFolders, {}))
+{}
+
+void FolderLock::Withdraw()
+{
+    // The file goes while the lock is still held, so that no other game can have taken it meanwhile.
+    if (_descriptor >= 0) {
+        if (std::exchange(_madeFile, false))
+            unlink((_folder / FileName).c_str());
+        close(std::exchange(_descriptor, -1));
+    }
+    // A folder that is not empty is no longer only the lock's: it stays, and so do those above it.
+    for (const fs::path& made : std::exchange(_madeFolders, {})) {
+        if (rmdir(made.c_str()) != 0)
+            break;
+    }
+}
 
 FolderLock::~FolderLock()
 {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 /// Holds a folder for this process alone while it lives. The system lets go of it when the process ends, however it
 /// ends, so a game that was killed leaves nothing that the next one must clear away. A copy of the process made by
@@ -27,10 +28,19 @@ public:
     /// False for a folder where nothing can be written.
     bool IsHeld() const { return _descriptor >= 0; }
 
+    /// Lets go of the folder, and takes away what holding it made: the lock's file, and the folders that were not
+    /// there, as long as nothing else has been put in them. For a program that has written nothing, such as one that
+    /// failed in its start, so that it leaves the disk as it found it.
+    void Withdraw();
+
     /// The file inside the folder that carries the lock, and, for whoever looks, the number of the process that holds
     /// it. The number is never trusted: it may be an ended holder's.
     static constexpr const char* FileName = ".lock";
 
 private:
+    std::filesystem::path _folder;
     int _descriptor = -1;
+    bool _madeFile = false;
+    /// The deepest first.
+    std::vector<std::filesystem::path> _madeFolders;
 };

@@ -3,7 +3,9 @@
 #include "Engine/Engine.h"
 #include "_Game/Actors/Pawns/Pawn.h"
 #include "_Game/Actors/Player/Player.h"
+#include "_Game/Weapons/Data/WeaponData.h"
 #include "_Game/Weapons/Effects/EffectData.h"
+#include "_Game/Weapons/Effects/Kinds/Wielder/WeaponEquipEffect.h"
 #include "_Game/Weapons/Runtime/WeaponHandler.h"
 
 #include <algorithm>
@@ -13,6 +15,21 @@ REGISTER_TYPE(PlayerEffectReceiver);
 void PlayerEffectReceiver::Describe(TypeBuilder<PlayerEffectReceiver>& type)
 {
     type.Field("_startingEffects", &PlayerEffectReceiver::_startingEffects);
+    type.Check(&PlayerEffectReceiver::CheckStartingWeapon);
+}
+
+// Without a weapon the player can neither fire nor end a level, and every part of the HUD that shows one fails. Only a
+// weapon of the first tier is taken by a wielder that carries none.
+void PlayerEffectReceiver::CheckStartingWeapon() const
+{
+    const auto equipsAFirstWeapon = [](const Ref<EffectData>& effect) {
+        const auto equip = effect.As<WeaponEquipEffect>();
+        return equip && equip->Weapon() && equip->Weapon()->Tier == 0;
+    };
+    if (std::ranges::none_of(_startingEffects, equipsAFirstWeapon)) {
+        throw std::invalid_argument("_startingEffects must give the player a weapon to start with: a WeaponEquipEffect "
+                                    "whose Weapon has Tier 0, such as Effects/Weapons/Pistol1");
+    }
 }
 
 void PlayerEffectReceiver::OnCreate()

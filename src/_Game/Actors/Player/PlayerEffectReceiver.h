@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CheckStartingWeapon() const;
 
     void OnWeaponStored(Weapon& weapon, WeaponData&);
     void Remember(Ref<EffectData> effectData);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Text/Utf8.h"
 #include "Engine/Graphics/Effects/ParticleSystem.h"
 #include "Engine/Graphics/Images/Texture.h"
+#include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <numeric>
@@ -209,6 +210,13 @@ std::string Clean(std::string_view str)
         str.remove_prefix(character.length);
     }
     return clean;
+}
+
+std::string FileOf(const Asset& asset)
+{
+    // One written in place is known by its place in the file that holds it, which names the file already.
+    const std::string path = asset.Path();
+    return path.find(".json") != std::string::npos ? path : path + ContentFiles::AssetExtension;
 }
 
 } // namespace Utilities

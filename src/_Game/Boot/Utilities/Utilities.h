@@ -5,6 +5,7 @@
 #include "Engine/Core/Math/Random.h"
 #include "PlinkardTools/Core/Extensions/RectTransformX.h"
 
+class Asset;
 class ConfigurableJoint;
 class ParticleSystem;
 class Texture;
@@ -128,5 +129,11 @@ int Find(std::string_view str, std::string_view chars);
 bool Remove(std::string_view str, std::string_view chars);
 /// Without control and formatting characters, private-use ones, loose accents, or bytes that are not UTF-8.
 std::string Clean(std::string_view str);
+
+// Content
+
+/// Where content wrote the asset, for a message that a modder can act on: "Mobs/Walker.asset.json", or
+/// "Levels/Level1.asset.json: Arenas[0]" for one written in place inside another.
+std::string FileOf(const Asset& asset);
 
 } // namespace Utilities

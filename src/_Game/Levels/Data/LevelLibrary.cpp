@@ -1,10 +1,27 @@
 #include "_Game/Levels/Data/LevelLibrary.h"
 
+#include "_Game/Boot/Utilities/Utilities.h"
+
+#include <fmt/core.h>
+
 REGISTER_TYPE(LevelLibrary);
 
 void LevelLibrary::Describe(TypeBuilder<LevelLibrary>& type)
 {
     type.Field("_items", &LevelLibrary::_items);
+    type.Check(&LevelLibrary::CheckEachOnce);
+}
+
+void LevelLibrary::CheckEachOnce() const
+{
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        const auto first = std::ranges::find(_items, _items[i]);
+        if (_items[i] && first != _items.begin() + static_cast<std::ptrdiff_t>(i)) {
+            throw std::invalid_argument(fmt::format("_items[{}]: {} is listed already, as _items[{}]: a level has one "
+                                                    "place in the play order, by which its win opens the next",
+                                                    i, Utilities::FileOf(*_items[i]), first - _items.begin()));
+        }
+    }
 }
 
 std::optional<int> LevelLibrary::GetLevelIndex(const LevelData& levelData) const

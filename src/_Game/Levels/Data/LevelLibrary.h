@@ -2,7 +2,8 @@
 
 #include "_Game/Levels/Data/LevelData.h"
 
-/// The levels in play order. A level's place here is its index everywhere.
+/// The levels in play order. A level's place here is its index everywhere, so each is listed once: a second entry would
+/// be played as the first, and a win there would never open the level after it.
 class LevelLibrary final : public Asset {
 public:
     static void Describe(TypeBuilder<LevelLibrary>& type);
@@ -13,5 +14,7 @@ public:
     int GetLevelIndexForAnalytics(int levelIndex, int arenaIndex) const;
 
 private:
+    void CheckEachOnce() const;
+
     std::vector<Ref<LevelData>> _items;
 };

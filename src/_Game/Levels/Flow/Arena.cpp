@@ -1,11 +1,18 @@
 #include "_Game/Levels/Flow/Arena.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Scene/Scene.h"
+#include "_Game/Actors/Mobs/MobData.h"
+#include "_Game/Actors/Mobs/MobLibrary.h"
+#include "_Game/Boot/Utilities/Utilities.h"
 #include "_Game/Levels/Flow/Level.h"
 #include "_Game/Levels/GameManager.h"
 #include "_Game/Levels/Waves/ArenaData.h"
 #include "_Game/Levels/Waves/MobMaster.h"
 #include "_Game/Levels/Waves/MobSpawner.h"
+#include "_Game/Levels/Waves/WaveData.h"
+
+#include <fmt/core.h>
 
 REGISTER_TYPE(Arena);
 
@@ -19,6 +26,53 @@ void Arena::Describe(TypeBuilder<Arena>& type)
 {
     type.Base<Milestone>();
     type.Field("_infinite", &Arena::_infinite);
+}
+
+void Arena::Initialize(Ref<ArenaData> arenaData)
+{
+    _data = arenaData;
+    CheckPlayable();
+}
+
+void Arena::CheckPlayable() const
+{
+    if (!_data)
+        return;
+    const std::vector<Ref<MobSpawner>> spawners = FindSpawners();
+    const Ref<MobMaster> director = MobMaster::Instance();
+    const std::string where = fmt::format("{} in {}", Path(), GetSceneObject().GetScene().Path());
+    for (std::size_t i = 0; i < _data->Waves.size(); ++i) {
+        const Ref<WaveData> wave = _data->Waves[i].Wave;
+        if (!wave)
+            continue;
+        // A spawner of no chance is never drawn.
+        const auto serves = [&](const Ref<MobSpawner>& spawner) {
+            return spawner && spawner->Serves(wave->Spawner) && spawner->Chance() > 0;
+        };
+        if (std::ranges::none_of(spawners, serves)) {
+            throw std::invalid_argument(fmt::format(
+                "{}: Waves[{}]: {} asks for a spawner of the kind {}, and the arena that plays it, {}, has none that "
+                "may be drawn, so the wave would never come",
+                Utilities::FileOf(*_data), i, Utilities::FileOf(*wave), EnumName(wave->Spawner), where));
+        }
+        for (std::size_t j = 0; j < wave->Mobs.size(); ++j) {
+            const Ref<MobData> kind = wave->Mobs[j].Mob;
+            if (kind && director && !director->Spawns(*kind)) {
+                throw std::invalid_argument(fmt::format(
+                    "{}: Mobs[{}]: {} is not in {}, which gives each kind of mob its pool, so it would never spawn",
+                    Utilities::FileOf(*wave), j, Utilities::FileOf(*kind),
+                    Utilities::FileOf(*GameManager::Library()->Mobs())));
+            }
+        }
+    }
+}
+
+std::vector<Ref<MobSpawner>> Arena::FindSpawners() const
+{
+    std::vector<Ref<MobSpawner>> spawners = GetComponentsInChildren<MobSpawner>();
+    if (spawners.empty())
+        spawners = {GameManager::Library()->FallbackSpawner()};
+    return spawners;
 }
 
 void Arena::Enter()

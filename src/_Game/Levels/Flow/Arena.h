@@ -11,7 +11,9 @@ class Arena : public Milestone {
 public:
     static void Describe(TypeBuilder<Arena>& type);
 
-    void Initialize(Ref<ArenaData> arenaData) { _data = arenaData; }
+    /// Throws `std::invalid_argument` for data that it cannot play: a wave that none of its spawners may serve, or a
+    /// mob that the wave director has no pool for. Either would never come, and the arena would wait for it for ever.
+    void Initialize(Ref<ArenaData> arenaData);
     void Enter() override;
     void Exit() override;
     void Abandon() override;
@@ -27,6 +29,10 @@ public:
     float ZoomModifier() const;
 
 private:
+    void CheckPlayable() const;
+    /// Those under it, or else the game's fallback, which it makes its own when it is entered.
+    std::vector<Ref<MobSpawner>> FindSpawners() const;
+
     void OnUpdate() override;
     void OnCommanderCompleted();
     void ReleaseCommander();

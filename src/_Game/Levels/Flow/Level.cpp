@@ -9,6 +9,7 @@
 #include "_Game/Actors/Player/Player.h"
 #include "_Game/Actors/Player/PlayerCamera.h"
 #include "_Game/Actors/Player/PlayerEffectReceiver.h"
+#include "_Game/Boot/Utilities/Utilities.h"
 #include "_Game/Hud/Floating/FloaSprite.h"
 #include "_Game/Hud/Player/LevelProgressView.h"
 #include "_Game/Levels/Data/LevelData.h"
@@ -33,6 +34,8 @@
 #include "_Game/Weapons/Explosions/Prop.h"
 #include "_Game/Weapons/Projectiles/ProjectileMaster.h"
 #include "_Game/Weapons/Runtime/WeaponHandler.h"
+
+#include <fmt/core.h>
 
 REGISTER_TYPE(Level);
 
@@ -74,6 +77,7 @@ void Level::Describe(TypeBuilder<Level>& type)
     type.Field("_onLevelBegin", &Level::_onLevelBegin);
     type.Field("_onPause", &Level::_onPause);
     type.Field("_onResume", &Level::_onResume);
+    type.Check(&Level::CheckStops);
 
     const MobileDebugger::Command command;
     type.Method("DebugPlayerRanked", &Level::DebugPlayerRanked).With(command);
@@ -137,8 +141,40 @@ void Level::Initialize(Ref<LevelData> levelData, int index, int world)
     AnyLoaded.Raise(*this, *_data);
 }
 
+// Each arena is one stop, which plays the data of its place in the list; one listed twice would play only the data of
+// its last place. The tutorial arena comes first while the tutorial is to be done, and is then taken out of the list
+// with whatever else is the same arena.
+void Level::CheckStops() const
+{
+    for (std::size_t i = 0; i < _arenas.size(); ++i) {
+        if (!_arenas[i])
+            continue;
+        if (const auto first = std::ranges::find(_arenas, _arenas[i]) - _arenas.begin();
+            static_cast<std::size_t>(first) < i) {
+            throw std::invalid_argument(fmt::format("_arenas[{}]: {} is _arenas[{}] already: each arena is one stop", i,
+                                                    _arenas[i]->Path(), first));
+        }
+        if (_arenas[i] == _tutorialArena) {
+            throw std::invalid_argument(
+                fmt::format("_arenas[{}]: {} is the _tutorialArena, which comes first by itself "
+                            "until the tutorial is done: leave it out of _arenas",
+                            i, _arenas[i]->Path()));
+        }
+    }
+    if (_tutorialArena && !_tutorialArenaData)
+        throw std::invalid_argument("_tutorialArenaData must be set for the _tutorialArena to play");
+}
+
 void Level::SetUpArenas()
 {
+    // A level may use fewer arenas than its map has, never more: the rest of its data would never be played.
+    if (_arenaDatas.size() > _arenas.size()) {
+        throw std::invalid_argument(fmt::format(
+            "{}: Arenas holds {}, but the map that plays it, {}, has {} in its scene {} (Level._arenas): give the "
+            "level no more arenas than its map",
+            Utilities::FileOf(*_data), _arenaDatas.size(), Utilities::FileOf(*_data->MapData), _arenas.size(),
+            GetSceneObject().GetScene().Path()));
+    }
     for (std::size_t i = 0; i < _arenas.size(); ++i) {
         const bool isUsed = i < _arenaDatas.size();
         _arenas[i]->GetSceneObject().SetActive(isUsed);

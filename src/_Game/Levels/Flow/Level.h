@@ -102,6 +102,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    void CheckStops() const;
     void SetUpArenas();
     void OnCinematicEnded();
 

@@ -42,7 +42,7 @@ void MobMaster::InitializePools(const MobLibrary& library)
 {
     for (const Ref<MobData> kind : library.Items()) {
         if (kind && kind->Prefab() && !FindPool(*kind))
-            _mobPools.push_back({kind->DisplayName(), Cluster<Mob>(kind->Prefab(), GetTransform())});
+            _mobPools.push_back({kind->DisplayName(), kind, Cluster<Mob>(kind->Prefab(), GetTransform())});
     }
 }
 
@@ -57,8 +57,20 @@ void MobMaster::InitializeClock()
 
 MobMaster::Pool* MobMaster::FindPool(const MobData& kind)
 {
+    return const_cast<Pool*>(std::as_const(*this).FindPool(kind));
+}
+
+const MobMaster::Pool* MobMaster::FindPool(const MobData& kind) const
+{
     const auto pool = std::ranges::find(_mobPools, kind.DisplayName(), &Pool::kindName);
     return pool == _mobPools.end() ? nullptr : &*pool;
+}
+
+bool MobMaster::Spawns(const MobData& kind) const
+{
+    // By name alone, a kind that the library leaves out would come out of the pool of another that it names alike.
+    const Pool* pool = FindPool(kind);
+    return pool && pool->kind == &kind;
 }
 
 std::vector<Ref<Mob>> MobMaster::Mobs() const

@@ -61,6 +61,8 @@ public:
     void SpawnWave(Ref<WaveData> wave, Vec3 position);
     /// Nothing for a kind with no pool.
     Ref<Mob> SpawnMob(Ref<MobData> kind, Vec3 position);
+    /// Whether the kind has a pool of its own: one that the mob library lists does, and no other.
+    bool Spawns(const MobData& kind) const;
 
     /// Completes if no mob is alive or still to come.
     bool TryComplete();
@@ -93,12 +95,14 @@ public:
 private:
     struct Pool {
         std::string kindName;
+        Ref<MobData> kind;
         Cluster<Mob> mobs;
     };
 
     void OnCreate() override;
     void InitializeClock();
     Pool* FindPool(const MobData& kind);
+    const Pool* FindPool(const MobData& kind) const;
 
     void RestartTimer();
     void OnWaveTimerCompleted();

@@ -5,6 +5,8 @@
 #include "_Game/Boot/Utilities/Utilities.h"
 #include "_Game/Weapons/Effects/EffectData.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using EffectList = EffectLibrary::EffectList;
@@ -42,6 +44,23 @@ void EffectLibrary::Describe(TypeBuilder<EffectLibrary>& type)
 {
     type.Field("_datas", &EffectLibrary::_datas);
     type.Field("_items", &EffectLibrary::_items);
+    type.Check(&EffectLibrary::CheckLadders);
+}
+
+void EffectLibrary::CheckLadders() const
+{
+    for (std::size_t i = 0; i < _datas.size(); ++i) {
+        const Ref<EffectData> effect = _datas[i];
+        const auto isTierBelow = [&](const Ref<EffectData>& other) {
+            return other && other->IsSame(*effect) && other->Tier() == effect->Tier() - 1;
+        };
+        if (effect && effect->Tier() > 0 && std::ranges::none_of(_datas, isTierBelow)) {
+            throw std::invalid_argument(fmt::format(
+                "_datas[{}]: {} is \"{}\" of Tier {}, but no effect of that name has Tier {} here, so it could never "
+                "be offered: list the whole ladder",
+                i, Utilities::FileOf(*effect), effect->DisplayName(), effect->Tier(), effect->Tier() - 1));
+        }
+    }
 }
 
 const EffectLibrary::Item* EffectLibrary::TryGetItem(EffectType type) const

@@ -10,7 +10,8 @@ class EffectData;
 class IEffectReceiver;
 class Sprite;
 
-/// The pool that upgrades are offered from, and the look of each category's cards.
+/// The pool that upgrades are offered from, and the look of each category's cards. An upgrade of a higher tier is
+/// offered only to a player who holds the tier below, so each ladder is listed whole from its foot.
 class EffectLibrary final : public Asset {
 public:
     enum class EffectType { DEFAULT, WEAPON, EQUIPMENT, BULLET, SHOT, CONSUMABLE, ELEMENTAL };
@@ -71,6 +72,7 @@ public:
     }
 
 private:
+    void CheckLadders() const;
     static Ref<EffectData> PickOne(const EffectList& effects);
     static EffectList PickSeveral(EffectList effects, int count);
     EffectList WhereConsumable(bool consumable) const;

@@ -182,7 +182,7 @@ TEST_F(Upgrades, DescribeThemselves)
         {R"("WeaponEnchantEffect", "Weapon": "Weapons/Pistol1", "Effect": "Effects/Elements/Fire1")",
          "{Enchant] <b><color=#FFEB04>Pistol</color></b> with Fire"},
         {R"("WeaponEquipEffect", "Weapon": "Weapons/Blade1")", "{Equip] <b><color=#FFEB04>Blade</color></b>"},
-        {R"("WeaponEquipEffect", "Weapon": "Weapons/Blade2", "Effects": [{"type": "WeaponMagazineEffect"}])",
+        {R"("WeaponEquipEffect", "Tier": 1, "Weapon": "Weapons/Blade2", "Effects": [{"type": "WeaponMagazineEffect"}])",
          "{Upgrade] <b><color=#FFEB04>Blade</color></b>\n{Add] [1] Ammo(s) to your weapons"},
     };
     for (const auto& [members, text] : cases)

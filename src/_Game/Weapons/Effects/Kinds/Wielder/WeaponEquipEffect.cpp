@@ -1,8 +1,11 @@
 #include "_Game/Weapons/Effects/Kinds/Wielder/WeaponEquipEffect.h"
 
 #include "_Game/Actors/Pawns/Damage.h"
+#include "_Game/Boot/Utilities/Utilities.h"
 #include "_Game/Weapons/Data/WeaponData.h"
 #include "_Game/Weapons/Effects/EffectHandler.h"
+
+#include <fmt/core.h>
 
 class WeaponEquipEffect::Instance final : public EffectInstance<WeaponEquipEffect, WeaponHandler> {
 public:
@@ -34,6 +37,7 @@ void WeaponEquipEffect::Describe(TypeBuilder<WeaponEquipEffect>& type)
     type.Field("Weapon", &WeaponEquipEffect::_weapon);
     type.Field("Effects", &WeaponEquipEffect::_effects);
     type.Check(&WeaponEquipEffect::CheckCarried);
+    type.Check(&WeaponEquipEffect::CheckTier);
 }
 
 std::shared_ptr<Effect<WeaponHandler>> WeaponEquipEffect::CreateInstance(WeaponHandler& target)
@@ -69,4 +73,14 @@ void WeaponEquipEffect::CheckCarried() const
 {
     if (!_weapon || std::ranges::count(_effects, Ref<EffectData>()) > 0)
         throw std::invalid_argument("It needs a weapon, and no gap among its effects");
+}
+
+// The upgrades of a weapon climb two ladders at once: the effect's tier, which decides when the card may be offered,
+// and the weapon's, which decides whether the wielder takes it. Where they part, the card is never taken.
+void WeaponEquipEffect::CheckTier() const
+{
+    if (_weapon && _weapon->Tier != Tier()) {
+        throw std::invalid_argument(fmt::format("its Tier, {}, must be that of its Weapon, {}, which is {}", Tier(),
+                                                Utilities::FileOf(*_weapon), _weapon->Tier));
+    }
 }

@@ -8,6 +8,9 @@ class WeaponEquipEffect final : public EffectKind<WeaponHandler> {
 public:
     static void Describe(TypeBuilder<WeaponEquipEffect>& type);
 
+    /// The weapon that it puts in the wielder's hands. Its tier is the effect's own: the next rung of its ladder.
+    Ref<WeaponData> Weapon() const { return _weapon; }
+
     std::string Print() const override;
     StatChanges TryGetStatChange() const override;
 
@@ -16,6 +19,7 @@ private:
 
     bool Admits(const EffectHandlerBase& handler, WeaponHandler& target) const override;
     void CheckCarried() const;
+    void CheckTier() const;
     std::shared_ptr<Effect<WeaponHandler>> CreateInstance(WeaponHandler& target) override;
 
     Ref<WeaponData> _weapon;
