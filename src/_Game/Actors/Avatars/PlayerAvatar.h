@@ -38,6 +38,7 @@ public:
     EventList TurnedEvent;
 
 private:
+    void Check() const;
     void OnCreate() override;
     void OnLateUpdate() override;
 
