@@ -4,7 +4,7 @@ REGISTER_TYPE(LevelLibrary);
 
 void LevelLibrary::Describe(TypeBuilder<LevelLibrary>& type)
 {
-    type.Field("_items", &LevelLibrary::_items);
+    type.Field("_items", &LevelLibrary::_items).With(Required{});
 }
 
 std::optional<int> LevelLibrary::GetLevelIndex(const LevelData& levelData) const
