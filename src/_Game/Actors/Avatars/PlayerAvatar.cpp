@@ -39,14 +39,6 @@ void PlayerAvatar::Describe(TypeBuilder<PlayerAvatar>& type)
     type.Field("_rightArm", &PlayerAvatar::_rightArm).With(Required{});
     type.Field("RankedEvent", &PlayerAvatar::RankedEvent);
     type.Field("TurnedEvent", &PlayerAvatar::TurnedEvent);
-    type.Check(&PlayerAvatar::Check);
-}
-
-void PlayerAvatar::Check() const
-{
-    // A mob may do without a head; the hero turns its own along the aim.
-    if (!_headSocket)
-        throw std::invalid_argument("_headSocket must be set");
 }
 
 void PlayerAvatar::OnCreate()
@@ -116,7 +108,9 @@ void PlayerAvatar::DeactivateAim()
 void PlayerAvatar::SetHeadRotation(Quat rotation)
 {
     _headRotation = rotation;
-    _headSocket->SetRotation(rotation);
+    // A model with no head to turn still aims with its arm.
+    if (_headSocket)
+        _headSocket->SetRotation(rotation);
 }
 
 void PlayerAvatar::SetArmTarget(Vec3 position, Quat rotation)
@@ -158,7 +152,8 @@ void PlayerAvatar::OnLateUpdate()
 
 void PlayerAvatar::AimHead()
 {
-    _headSocket->SetRotation(_headRotation * FromEuler(_headOffset));
+    if (_headSocket)
+        _headSocket->SetRotation(_headRotation * FromEuler(_headOffset));
 }
 
 void PlayerAvatar::OnTurned(bool completed)

@@ -38,7 +38,6 @@ public:
     EventList TurnedEvent;
 
 private:
-    void Check() const;
     void OnCreate() override;
     void OnLateUpdate() override;
 

@@ -19,7 +19,7 @@ void Play(Ref<AudioData> sound)
 
 void PlayerAudio::Describe(TypeBuilder<PlayerAudio>& type)
 {
-    type.Field("_player", &PlayerAudio::_player).With(Optional{});
+    type.Field("_player", &PlayerAudio::_player).With(Required{});
     type.Field("_rankupAudio", &PlayerAudio::_rankupAudio).With(Optional{});
     type.Field("_turnStartAudio", &PlayerAudio::_turnStartAudio).With(Optional{});
     type.Field("_turnEndAudio", &PlayerAudio::_turnEndAudio).With(Optional{});
