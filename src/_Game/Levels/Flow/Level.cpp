@@ -81,6 +81,14 @@ void Level::Describe(TypeBuilder<Level>& type)
     type.Method("DebugLoose", &Level::DebugLoose).With(command);
     type.Method("DebugKillAllMobs", &Level::DebugKillAllMobs).With(command);
     type.Method("DebugSetPlayerHealth", &Level::DebugSetPlayerHealth).Parameter("health").With(command);
+    type.Check(&Level::CheckTutorial);
+}
+
+void Level::CheckTutorial() const
+{
+    // A map may have no tutorial; one that has an arena for it must say what is played there.
+    if (_tutorialArena && !_tutorialArenaData)
+        throw std::invalid_argument("_tutorialArenaData must be set, since _tutorialArena is");
 }
 
 float Level::Difficulty()
