@@ -23,8 +23,11 @@ std::vector<std::string> Undeclared(std::span<const Type* const> types)
     std::vector<const Type*> records;
     for (const Type* type : types) {
         for (const Type* record : Limits::RecordsWithin(*type)) {
-            if (std::ranges::count(records, record) == 0)
-                records.push_back(record);
+            // A base that is not registered itself, such as an abstract component's, is reached only from below.
+            for (const Type* each = record; each; each = each->base) {
+                if (std::ranges::count(records, each) == 0)
+                    records.push_back(each);
+            }
         }
     }
     std::vector<std::string> undeclared;
@@ -41,7 +44,13 @@ struct Wick {
     virtual ~Wick() = default;
 };
 
-struct Lantern {
+struct Post {
+    float height = 2;
+
+    static void Describe(TypeBuilder<Post>& type) { type.Field("height", &Post::height); }
+};
+
+struct Lantern : Post {
     Ref<Transform> hook;
     std::vector<int> wicks;
     Vec3 glow;
@@ -52,6 +61,7 @@ struct Lantern {
 
     static void Describe(TypeBuilder<Lantern>& type)
     {
+        type.Base<Post>();
         type.Field("hook", &Lantern::hook);
         type.Field("wicks", &Lantern::wicks).With(Optional{});
         type.Field("glow", &Lantern::glow);
@@ -78,5 +88,6 @@ TEST(Declarations, AReferenceOrListWithoutRequiredOrOptionalAndANumberWithoutARa
     const Type* const lantern[] = {&TypeOf<Lantern>()};
     EXPECT_THAT(Undeclared(lantern), testing::ElementsAre("Lantern.hook says neither Required nor Optional",
                                                           "Lantern.wicks holds numbers, but gives no Range",
-                                                          "Lantern.glow holds numbers, but gives no Range"));
+                                                          "Lantern.glow holds numbers, but gives no Range",
+                                                          "Post.height holds numbers, but gives no Range"));
 }

@@ -7,8 +7,8 @@ REGISTER_TYPE(AnalyticSave);
 void AnalyticSave::Describe(TypeBuilder<AnalyticSave>& type)
 {
     type.Base<ConfiguredSaveData>();
-    type.Field("Playtime", &AnalyticSave::Playtime);
-    type.Field("Attempts", &AnalyticSave::Attempts);
+    type.Field("Playtime", &AnalyticSave::Playtime).With(Range::AtLeast(0));
+    type.Field("Attempts", &AnalyticSave::Attempts).With(Range{0, MaxLoadedCount});
 }
 
 void AnalyticSave::ResetData()

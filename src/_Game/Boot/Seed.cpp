@@ -4,16 +4,21 @@
 
 REGISTER_TYPE(Seed);
 
+namespace {
+
+constexpr int Limit = 9999;
+
+} // namespace
+
 void Seed::Describe(TypeBuilder<Seed>& type)
 {
-    type.Field("Seeds", &Seed::Seeds);
-    type.Field("Count", &Seed::Count);
-    type.Field("startIndex", &Seed::startIndex);
+    type.Field("Seeds", &Seed::Seeds).With(Optional{}).With(Range{0, Limit});
+    type.Field("Count", &Seed::Count).With(Ranges::Count);
+    type.Field("startIndex", &Seed::startIndex).With(Ranges::Count);
 }
 
 int Seed::Generate()
 {
-    constexpr int Limit = 9999;
     return Random::Range(0, Limit);
 }
 

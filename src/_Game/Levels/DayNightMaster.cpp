@@ -7,7 +7,7 @@ REGISTER_TYPE(DayNightMaster);
 
 void DayNightMaster::Describe(TypeBuilder<DayNightMaster>& type)
 {
-    type.Field("_animator", &DayNightMaster::_animator);
+    type.Field("_animator", &DayNightMaster::_animator).With(Required{});
 }
 
 void DayNightMaster::Value(float value)

@@ -24,9 +24,9 @@ constexpr int OnlyWorld = 0;
 void GameManager::Describe(TypeBuilder<GameManager>& type)
 {
     type.Base<Singleton>();
-    type.Field("_gameSettings", &GameManager::_gameSettings);
-    type.Field("_gameLibrary", &GameManager::_gameLibrary);
-    type.Field("_hub", &GameManager::_hub);
+    type.Field("_gameSettings", &GameManager::_gameSettings).With(Required{});
+    type.Field("_gameLibrary", &GameManager::_gameLibrary).With(Required{});
+    type.Field("_hub", &GameManager::_hub).With(Required{});
 }
 
 void GameManager::Hub()

@@ -9,10 +9,10 @@ REGISTER_TYPE(PlayerSave);
 void PlayerSave::Describe(TypeBuilder<PlayerSave>& type)
 {
     type.Base<ConfiguredSaveData>();
-    type.Field("LevelToLoad", &PlayerSave::LevelToLoad);
+    type.Field("LevelToLoad", &PlayerSave::LevelToLoad).With(Range{0, MaxLoadedCount});
     type.Field("TutorialCompleted", &PlayerSave::TutorialCompleted);
-    type.Field("LevelUnlocked", &PlayerSave::LevelUnlocked);
-    type.Field("mobs", &PlayerSave::mobs);
+    type.Field("LevelUnlocked", &PlayerSave::LevelUnlocked).With(Range{0, MaxLoadedCount});
+    type.Field("mobs", &PlayerSave::mobs).With(Optional{});
 }
 
 bool PlayerSave::HasMob(const MobData& mobData) const

@@ -8,7 +8,7 @@ void SaveMaster::Describe(TypeBuilder<SaveMaster>& type)
 {
     type.Base<SingletonScriptableObject>();
     type.With(PlinkardTools::Core::DesignPatterns::SingletonScriptableObjectAttribute("SaveMaster"));
-    type.Field("_saves", &SaveMaster::_saves);
+    type.Field("_saves", &SaveMaster::_saves).With(Required{});
 }
 
 void SaveMaster::LoadAll()

@@ -14,7 +14,7 @@ void GameOptionData::Describe(TypeBuilder<GameOptionData>& type)
 void UserSave::Describe(TypeBuilder<UserSave>& type)
 {
     type.Base<ConfiguredSaveData>();
-    type.Field("SessionCount", &UserSave::SessionCount);
+    type.Field("SessionCount", &UserSave::SessionCount).With(Range{0, MaxLoadedCount});
     type.Field("LastTimePlayed", &UserSave::LastTimePlayed);
     type.Field("GameOptions", &UserSave::GameOptions);
 }

@@ -29,7 +29,8 @@ protected:
 
 TEST_F(GameSaves, AMobKindIsWrittenOnceWhenFirstMet)
 {
-    WriteContent("Slime.asset.json", R"({"type": "MobData", "DisplayName": "Slime"})");
+    WriteContent("Slime.asset.json",
+                 R"({"type": "MobData", "DisplayName": "Slime", "Prefab": "Mobs/Templates/Walker"})");
     const auto slime = Resources::Require<MobData>("Slime");
     SaveMaster::LoadAll();
     const auto save = SaveMaster::GetSave<PlayerSave>();

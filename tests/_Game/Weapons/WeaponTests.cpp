@@ -21,7 +21,8 @@ protected:
     {
         const std::string name = fmt::format("Defined{}", ++_definedCount);
         WriteContent(name + "Base.asset.json", R"({
-            "type": "WeaponData", "Damage": 10, "Range": 4, "LaunchSpeed": 20, "Visual": "Weapons/Visuals/Shotgun" })");
+            "type": "WeaponData", "Damage": 10, "Range": 4, "LaunchSpeed": 20, "Visual": "Weapons/Visuals/Shotgun",
+            "Ammo": "Weapons/Ammo/Shells" })");
         WriteContent(name + ".asset.json", fmt::format(R"({{ "basedOn": "{}Base", {} }})", name, members));
 
         Weapon& weapon = Equip(name);

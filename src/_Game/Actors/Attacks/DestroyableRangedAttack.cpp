@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "_Game/Actors/Pawns/Pawn.h"
 #include "_Game/Hud/Health/PawnHealthCircle.h"
+#include "_Game/Levels/Formulas/Operator.h"
 #include "_Game/Weapons/Projectiles/ProjectileMaster.h"
 #include "_Game/Weapons/Projectiles/ProjectileVisual.h"
 
@@ -28,10 +29,11 @@ void RemovePawn(Projectile& projectile)
 void DestroyableRangedAttack::Describe(TypeBuilder<DestroyableRangedAttack>& type)
 {
     type.Base<RangeAttack>();
-    type.Field("_projectileAppearInHandTime", &DestroyableRangedAttack::_projectileAppearInHandTime);
-    type.Field("_healthCircle", &DestroyableRangedAttack::_healthCircle);
-    type.Field("_projectileHealth", &DestroyableRangedAttack::_projectileHealth);
-    type.Field("_projectileRadius", &DestroyableRangedAttack::_projectileRadius);
+    type.Field("_projectileAppearInHandTime", &DestroyableRangedAttack::_projectileAppearInHandTime)
+        .With(Ranges::Fraction);
+    type.Field("_healthCircle", &DestroyableRangedAttack::_healthCircle).With(Optional{});
+    type.Field("_projectileHealth", &DestroyableRangedAttack::_projectileHealth).With(Range{0, Operator::LargestTerm});
+    type.Field("_projectileRadius", &DestroyableRangedAttack::_projectileRadius).With(Range{0.1, 10});
 }
 
 void DestroyableRangedAttack::Tick(float progression)

@@ -4,24 +4,27 @@
 #include "PlinkardTools/AudioManager/AudioData.h"
 #include "_Game/Actors/Clocks/Clockable.h"
 #include "_Game/Actors/Pawns/Pawn.h"
+#include "_Game/Levels/Formulas/Operator.h"
 
 namespace {
 
 /// An attacker walks this much closer than it must, so that stopping a little short still leaves it in range.
 constexpr float RangeMargin = 0.5f;
+/// An attack and its cooldown, in seconds of the clock. A mob kept longer would seem to have stopped.
+constexpr double LongestAttack = 60;
 
 } // namespace
 
 void PawnAttack::Describe(TypeBuilder<PawnAttack>& type)
 {
-    type.Field("_pawn", &PawnAttack::_pawn);
-    type.Field("_clockable", &PawnAttack::_clockable);
-    type.Field("_damageAudio", &PawnAttack::_damageAudio);
-    type.Field("_damage", &PawnAttack::_damage);
-    type.Field("_range", &PawnAttack::_range);
-    type.Field("_duration", &PawnAttack::_duration);
-    type.Field("_attackCooldown", &PawnAttack::_attackCooldown);
-    type.Field("_triggerTime", &PawnAttack::_triggerTime);
+    type.Field("_pawn", &PawnAttack::_pawn).With(Required{});
+    type.Field("_clockable", &PawnAttack::_clockable).With(Required{});
+    type.Field("_damageAudio", &PawnAttack::_damageAudio).With(Optional{});
+    type.Field("_damage", &PawnAttack::_damage).With(Range{0, Operator::LargestTerm});
+    type.Field("_range", &PawnAttack::_range).With(Ranges::Distance);
+    type.Field("_duration", &PawnAttack::_duration).With(Range{0, LongestAttack});
+    type.Field("_attackCooldown", &PawnAttack::_attackCooldown).With(Range{0, LongestAttack});
+    type.Field("_triggerTime", &PawnAttack::_triggerTime).With(Ranges::Fraction);
     type.Field("_attacked", &PawnAttack::_attacked);
 }
 

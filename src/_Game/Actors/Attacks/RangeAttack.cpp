@@ -10,9 +10,9 @@ REGISTER_TYPE(RangeAttack);
 void RangeAttack::Describe(TypeBuilder<RangeAttack>& type)
 {
     type.Base<PawnAttack>();
-    type.Field("_speed", &RangeAttack::_speed);
-    type.Field("_visual", &RangeAttack::_visual);
-    type.Field("_origin", &RangeAttack::_origin);
+    type.Field("_speed", &RangeAttack::_speed).With(Range::Above(0));
+    type.Field("_visual", &RangeAttack::_visual).With(Optional{});
+    type.Field("_origin", &RangeAttack::_origin).With(Optional{});
     type.Check(&RangeAttack::Check);
 }
 

@@ -11,27 +11,27 @@ REGISTER_TYPE(CharacterAvatar);
 
 void CharacterAvatar::Describe(TypeBuilder<CharacterAvatar>& type)
 {
-    type.Field("_animator", &CharacterAvatar::_animator);
-    type.Field("_defaultMaterial", &CharacterAvatar::_defaultMaterial);
-    type.Field("_deathMaterial", &CharacterAvatar::_deathMaterial);
-    type.Field("_outline", &CharacterAvatar::_outline);
-    type.Field("_renderers", &CharacterAvatar::_renderers);
+    type.Field("_animator", &CharacterAvatar::_animator).With(Required{});
+    type.Field("_defaultMaterial", &CharacterAvatar::_defaultMaterial).With(Optional{});
+    type.Field("_deathMaterial", &CharacterAvatar::_deathMaterial).With(Optional{});
+    type.Field("_outline", &CharacterAvatar::_outline).With(Optional{});
+    type.Field("_renderers", &CharacterAvatar::_renderers).With(Optional{});
     type.Field("_outlineColorParam", &CharacterAvatar::_outlineColorParam);
     type.Field("_bodyColorParam", &CharacterAvatar::_bodyColorParam);
-    type.Field("_headSocket", &CharacterAvatar::_headSocket);
-    type.Field("_bodySocket", &CharacterAvatar::_bodySocket);
-    type.Field("_rightHandSocket", &CharacterAvatar::_rightHandSocket);
-    type.Field("_leftHandSocket", &CharacterAvatar::_leftHandSocket);
-    type.Field("_backSocket", &CharacterAvatar::_backSocket);
+    type.Field("_headSocket", &CharacterAvatar::_headSocket).With(Optional{});
+    type.Field("_bodySocket", &CharacterAvatar::_bodySocket).With(Optional{});
+    type.Field("_rightHandSocket", &CharacterAvatar::_rightHandSocket).With(Optional{});
+    type.Field("_leftHandSocket", &CharacterAvatar::_leftHandSocket).With(Optional{});
+    type.Field("_backSocket", &CharacterAvatar::_backSocket).With(Optional{});
     type.Field("_deathName", &CharacterAvatar::_deathName);
     type.Field("_walkName", &CharacterAvatar::_walkName);
     type.Field("_reloadName", &CharacterAvatar::_reloadName);
     type.Field("_attackName", &CharacterAvatar::_attackName);
     type.Field("_spawnName", &CharacterAvatar::_spawnName);
-    type.Field("_spawnAnimations", &CharacterAvatar::_spawnAnimations);
-    type.Field("_walkAnimations", &CharacterAvatar::_walkAnimations);
-    type.Field("_attackAnimations", &CharacterAvatar::_attackAnimations);
-    type.Field("_deathAnimations", &CharacterAvatar::_deathAnimations);
+    type.Field("_spawnAnimations", &CharacterAvatar::_spawnAnimations).With(Optional{});
+    type.Field("_walkAnimations", &CharacterAvatar::_walkAnimations).With(Optional{});
+    type.Field("_attackAnimations", &CharacterAvatar::_attackAnimations).With(Optional{});
+    type.Field("_deathAnimations", &CharacterAvatar::_deathAnimations).With(Optional{});
 }
 
 void CharacterAvatar::Setup()

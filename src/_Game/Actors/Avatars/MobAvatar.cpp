@@ -36,12 +36,12 @@ std::optional<Color> TintOf(Ref<EffectData> effect)
 void MobAvatar::Describe(TypeBuilder<MobAvatar>& type)
 {
     type.Base<CharacterAvatar>();
-    type.Field("_mob", &MobAvatar::_mob);
-    type.Field("_shadows", &MobAvatar::_shadows);
-    type.Field("_trailEffects", &MobAvatar::_trailEffects);
-    type.Field("_damagedParticles", &MobAvatar::_damagedParticles);
-    type.Field("_attackParticles", &MobAvatar::_attackParticles);
-    type.Field("_toClearParticles", &MobAvatar::_toClearParticles);
+    type.Field("_mob", &MobAvatar::_mob).With(Required{});
+    type.Field("_shadows", &MobAvatar::_shadows).With(Optional{});
+    type.Field("_trailEffects", &MobAvatar::_trailEffects).With(Optional{});
+    type.Field("_damagedParticles", &MobAvatar::_damagedParticles).With(Optional{});
+    type.Field("_attackParticles", &MobAvatar::_attackParticles).With(Optional{});
+    type.Field("_toClearParticles", &MobAvatar::_toClearParticles).With(Optional{});
     type.Field("_attacked", &MobAvatar::_attacked);
 }
 

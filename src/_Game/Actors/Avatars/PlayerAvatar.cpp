@@ -18,27 +18,33 @@ REGISTER_TYPE(PlayerAvatar);
 namespace {
 
 constexpr float LongestDeathSeconds = 3;
+/// The hop at each turn, in seconds and metres: a hop that outlasts the turn would still be in the air at the next.
+constexpr double LongestJumpSeconds = 2;
+constexpr double HighestJump = 5;
 
 } // namespace
 
 void PlayerAvatar::Describe(TypeBuilder<PlayerAvatar>& type)
 {
     type.Base<CharacterAvatar>();
-    type.Field("_player", &PlayerAvatar::_player);
-    type.Field("_headOffset", &PlayerAvatar::_headOffset);
+    // The hero's own template leaves it to the player that nests it, who is its nearest parent anyway.
+    type.Field("_player", &PlayerAvatar::_player).With(Optional{});
+    type.Field("_headOffset", &PlayerAvatar::_headOffset).With(Ranges::Angle);
     type.Field("_turnJump", &PlayerAvatar::_turnJump);
     type.Field("_turnAnimation", &PlayerAvatar::_turnAnimation);
-    type.Field("_jumpDuration", &PlayerAvatar::_jumpDuration);
-    type.Field("_jumpPower", &PlayerAvatar::_jumpPower);
-    type.Field("_scalePower", &PlayerAvatar::_scalePower);
-    type.Field("_leftArm", &PlayerAvatar::_leftArm);
-    type.Field("_rightArm", &PlayerAvatar::_rightArm);
+    type.Field("_jumpDuration", &PlayerAvatar::_jumpDuration).With(Range{0, LongestJumpSeconds});
+    type.Field("_jumpPower", &PlayerAvatar::_jumpPower).With(Range{0, HighestJump});
+    type.Field("_scalePower", &PlayerAvatar::_scalePower).With(Range{1, 2});
+    type.Field("_leftArm", &PlayerAvatar::_leftArm).With(Required{});
+    type.Field("_rightArm", &PlayerAvatar::_rightArm).With(Required{});
     type.Field("RankedEvent", &PlayerAvatar::RankedEvent);
     type.Field("TurnedEvent", &PlayerAvatar::TurnedEvent);
 }
 
 void PlayerAvatar::OnCreate()
 {
+    if (!_player)
+        _player = GetComponentInParent<Player>();
     if (!_player)
         return;
     Setup();
@@ -102,7 +108,9 @@ void PlayerAvatar::DeactivateAim()
 void PlayerAvatar::SetHeadRotation(Quat rotation)
 {
     _headRotation = rotation;
-    _headSocket->SetRotation(rotation);
+    // A model with no head to turn still aims with its arm.
+    if (_headSocket)
+        _headSocket->SetRotation(rotation);
 }
 
 void PlayerAvatar::SetArmTarget(Vec3 position, Quat rotation)
@@ -144,7 +152,8 @@ void PlayerAvatar::OnLateUpdate()
 
 void PlayerAvatar::AimHead()
 {
-    _headSocket->SetRotation(_headRotation * FromEuler(_headOffset));
+    if (_headSocket)
+        _headSocket->SetRotation(_headRotation * FromEuler(_headOffset));
 }
 
 void PlayerAvatar::OnTurned(bool completed)

@@ -11,13 +11,13 @@ REGISTER_TYPE(RagdollAvatar);
 void RagdollAvatar::Limb::Describe(TypeBuilder<Limb>& type)
 {
     type.Field("Name", &Limb::Name);
-    type.Field("Rigidbody", &Limb::Rigidbody);
-    type.Field("Collider", &Limb::Collider);
+    type.Field("Rigidbody", &Limb::Rigidbody).With(Optional{});
+    type.Field("Collider", &Limb::Collider).With(Optional{});
 }
 
 void RagdollAvatar::Describe(TypeBuilder<RagdollAvatar>& type)
 {
-    type.Field("Limbs", &RagdollAvatar::Limbs);
+    type.Field("Limbs", &RagdollAvatar::Limbs).With(Optional{});
 }
 
 void RagdollAvatar::OnCreate()

@@ -4,7 +4,7 @@ REGISTER_TYPE(Clockable);
 
 void Clockable::Describe(TypeBuilder<Clockable>& type)
 {
-    type.Field("_rate", &Clockable::_rate);
+    type.Field("_rate", &Clockable::_rate).With(Ranges::Rate);
     type.Field("_clockId", &Clockable::_clockId);
     type.Field("_timerId", &Clockable::_timerId);
 }

@@ -9,7 +9,7 @@ REGISTER_TYPE(ParticleSystemClockable);
 
 void ParticleSystemClockable::Describe(TypeBuilder<ParticleSystemClockable>& type)
 {
-    type.Field("_currentSpeed", &ParticleSystemClockable::_currentSpeed);
+    type.Field("_currentSpeed", &ParticleSystemClockable::_currentSpeed).With(Ranges::Rate);
     type.Method("Play", &ParticleSystemClockable::Play);
     type.Method("Replay", &ParticleSystemClockable::Replay);
     type.Method("Stop", &ParticleSystemClockable::Stop);

@@ -7,25 +7,30 @@
 #include "_Game/Actors/Mobs/BruteMove.h"
 #include "_Game/Actors/Player/Player.h"
 #include "_Game/Actors/Player/Rotator.h"
+#include "_Game/Weapons/Runtime/Weapon.h"
 
 REGISTER_TYPE(BruteBoss);
 
 namespace {
 
 constexpr float StandUpSeconds = 0.1f;
+/// A flight, in seconds of its clock.
+constexpr double LongestJumpSeconds = 10;
+/// Metres from the player. Beyond the reach of rays, the boss could not be shot where it lands.
+constexpr Range Landings{0, Weapon::MAX_RANGE};
 
 } // namespace
 
 void BruteBoss::Describe(TypeBuilder<BruteBoss>& type)
 {
     type.Base<Mob>();
-    type.Field("_moveDuration", &BruteBoss::_moveDuration);
-    type.Field("_rockDistanceWhenShoot", &BruteBoss::_rockDistanceWhenShoot);
-    type.Field("_timeBetweenRockAndBossShoot", &BruteBoss::_timeBetweenRockAndBossShoot);
-    type.Field("_minTiredTimeAfterShoot", &BruteBoss::_minTiredTimeAfterShoot);
-    type.Field("_maxTiredTimeAfterShoot", &BruteBoss::_maxTiredTimeAfterShoot);
-    type.Field("_minDistance", &BruteBoss::_minDistance);
-    type.Field("_maxDistance", &BruteBoss::_maxDistance);
+    type.Field("_moveDuration", &BruteBoss::_moveDuration).With(Range{0, LongestJumpSeconds});
+    type.Field("_rockDistanceWhenShoot", &BruteBoss::_rockDistanceWhenShoot).With(Ranges::Distance);
+    type.Field("_timeBetweenRockAndBossShoot", &BruteBoss::_timeBetweenRockAndBossShoot).With(Ranges::Duration);
+    type.Field("_minTiredTimeAfterShoot", &BruteBoss::_minTiredTimeAfterShoot).With(Ranges::Duration);
+    type.Field("_maxTiredTimeAfterShoot", &BruteBoss::_maxTiredTimeAfterShoot).With(Ranges::Duration);
+    type.Field("_minDistance", &BruteBoss::_minDistance).With(Landings);
+    type.Field("_maxDistance", &BruteBoss::_maxDistance).With(Landings);
 }
 
 void BruteBoss::OnDisable()

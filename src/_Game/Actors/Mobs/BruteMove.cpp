@@ -8,13 +8,15 @@ REGISTER_TYPE(BruteMove);
 namespace {
 
 constexpr float CrouchSeconds = 0.5f;
+/// In metres: higher, the boss leaves the camera's view.
+constexpr double HighestJump = 10;
 
 } // namespace
 
 void BruteMove::Describe(TypeBuilder<BruteMove>& type)
 {
     type.Base<PawnMove>();
-    type.Field("_jumpForce", &BruteMove::_jumpForce);
+    type.Field("_jumpForce", &BruteMove::_jumpForce).With(Range{0, HighestJump});
 }
 
 void BruteMove::MoveWithSpeed(Vec3 position, float speed, Arrival then)

@@ -12,17 +12,26 @@
 
 REGISTER_TYPE(Mob);
 
+namespace {
+
+/// Its rise and its fall, in seconds of its clock.
+constexpr Range Steps{0, 10};
+/// Its walk, in seconds of its clock for each metre: from a sprint of 20 metres a second to a crawl that still arrives.
+constexpr Range SecondsPerMetre{0.05, 10};
+
+} // namespace
+
 void Mob::Describe(TypeBuilder<Mob>& type)
 {
     type.Base<Pawn>();
-    type.Field("_move", &Mob::_move);
-    type.Field("_attack", &Mob::_attack);
-    type.Field("_avatar", &Mob::_avatar);
-    type.Field("_clockable", &Mob::_clockable);
+    type.Field("_move", &Mob::_move).With(Required{});
+    type.Field("_attack", &Mob::_attack).With(Required{});
+    type.Field("_avatar", &Mob::_avatar).With(Required{});
+    type.Field("_clockable", &Mob::_clockable).With(Required{});
     type.Field("_react", &Mob::_react);
-    type.Field("_spawnTime", &Mob::_spawnTime);
-    type.Field("_moveTime", &Mob::_moveTime);
-    type.Field("_dieTime", &Mob::_dieTime);
+    type.Field("_spawnTime", &Mob::_spawnTime).With(Steps);
+    type.Field("_moveTime", &Mob::_moveTime).With(SecondsPerMetre);
+    type.Field("_dieTime", &Mob::_dieTime).With(Steps);
 }
 
 Ref<Pawn> Mob::Target() const

@@ -9,7 +9,7 @@ REGISTER_TYPE(MobLibrary);
 
 void MobLibrary::Describe(TypeBuilder<MobLibrary>& type)
 {
-    type.Field("_items", &MobLibrary::_items);
+    type.Field("_items", &MobLibrary::_items).With(Required{});
     type.Check(&MobLibrary::CheckNames);
 }
 

@@ -7,8 +7,8 @@ REGISTER_TYPE(MobWound);
 
 void MobWound::Describe(TypeBuilder<MobWound>& type)
 {
-    type.Field("_mob", &MobWound::_mob);
-    type.Field("_wounds", &MobWound::_wounds);
+    type.Field("_mob", &MobWound::_mob).With(Optional{});
+    type.Field("_wounds", &MobWound::_wounds).With(Optional{});
 }
 
 void MobWound::OnCreate()

@@ -1,15 +1,25 @@
 #include "_Game/Actors/Pawns/Pawn.h"
 
 #include "Engine/Engine.h"
+#include "_Game/Levels/Formulas/Operator.h"
 
 REGISTER_TYPE(Pawn);
 
+namespace {
+
+/// Metres on the ground. Narrower, a ray of the thinnest weapon could pass beside the centre and never touch it; wider,
+/// it would fill an arena.
+constexpr Range Radii{0.1, 10};
+constexpr double LargestHealth = Operator::LargestTerm;
+
+} // namespace
+
 void Pawn::Describe(TypeBuilder<Pawn>& type)
 {
-    type.Field("_radius", &Pawn::_radius);
-    type.Field("_faction", &Pawn::_faction);
+    type.Field("_radius", &Pawn::_radius).With(Radii);
+    type.Field("_faction", &Pawn::_faction).With(Range{NoFaction, OpponentFaction});
     type.Field("_health", &Pawn::_health);
-    type.Field("_currentHealth", &Pawn::_currentHealth);
+    type.Field("_currentHealth", &Pawn::_currentHealth).With(Range{-LargestHealth, LargestHealth});
     type.Field("_isDead", &Pawn::_isDead);
     type.Field("_isHittable", &Pawn::_isHittable);
 }

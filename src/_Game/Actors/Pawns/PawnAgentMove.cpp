@@ -9,14 +9,18 @@ namespace {
 
 /// So high that a pawn starts and stops with its animation.
 constexpr float Acceleration = 100;
+/// The agent's radius, in metres: up to a boss's and a little more, so that the crowd can still pass between agents.
+constexpr Range AgentRadii{0.05, 3};
+/// In metres. At 0 a walk would never count as arrived.
+constexpr Range Arrivals{0, 5, true};
 
 } // namespace
 
 void PawnAgentMove::Describe(TypeBuilder<PawnAgentMove>& type)
 {
     type.Base<PawnMove>();
-    type.Field("_radiusMultiplier", &PawnAgentMove::_radiusMultiplier);
-    type.Field("_threshold", &PawnAgentMove::_threshold);
+    type.Field("_radiusMultiplier", &PawnAgentMove::_radiusMultiplier).With(AgentRadii);
+    type.Field("_threshold", &PawnAgentMove::_threshold).With(Arrivals);
 }
 
 void PawnAgentMove::OnCreate()

@@ -8,8 +8,8 @@ REGISTER_TYPE(PawnAudio);
 
 void PawnAudio::Describe(TypeBuilder<PawnAudio>& type)
 {
-    type.Field("_damageAudio", &PawnAudio::_damageAudio);
-    type.Field("_deathAudio", &PawnAudio::_deathAudio);
+    type.Field("_damageAudio", &PawnAudio::_damageAudio).With(Optional{});
+    type.Field("_deathAudio", &PawnAudio::_deathAudio).With(Optional{});
 }
 
 void PawnAudio::OnCreate()

@@ -4,9 +4,10 @@ REGISTER_TYPE(PawnRank);
 
 void PawnRank::Describe(TypeBuilder<PawnRank>& type)
 {
-    type.Field("_experienceOperator", &PawnRank::_experienceOperator);
-    type.Field("_rank", &PawnRank::_rank);
-    type.Field("_experience", &PawnRank::_experience);
+    type.Field("_experienceOperator", &PawnRank::_experienceOperator)
+        .With(Range{-Operator::LargestTerm, Operator::LargestTerm});
+    type.Field("_rank", &PawnRank::_rank).With(Range::AtLeast(1));
+    type.Field("_experience", &PawnRank::_experience).With(Range{0, Operator::LargestTerm});
     type.Field("_multiplier", &PawnRank::_multiplier);
 }
 

@@ -34,6 +34,10 @@ namespace {
 constexpr float TurnAngle = 85;
 constexpr float SnapAngle = 90;
 constexpr float HalfTurn = 180;
+/// A turn of the body, in seconds; the aim waits for it.
+constexpr double LongestTurnSeconds = 2;
+/// Where the right hand reaches for, in metres from the aim's pivot.
+constexpr Range ArmReach{-5, 5};
 
 constexpr float AlignSeconds = 0.1f;
 constexpr float FaceDestinationSeconds = 0.2f;
@@ -74,20 +78,20 @@ void ShowWeaponViews(bool shown)
 
 void Player::Describe(TypeBuilder<Player>& type)
 {
-    type.Field("_rotator", &Player::_rotator);
-    type.Field("_weaponHandler", &Player::_weaponHandler);
-    type.Field("_avatar", &Player::_avatar);
-    type.Field("_ragdoll", &Player::_ragdoll);
-    type.Field("_pawn", &Player::_pawn);
-    type.Field("_pathwayFollow", &Player::_pathwayFollow);
-    type.Field("_impulse", &Player::_impulse);
-    type.Field("_reloadView", &Player::_reloadView);
-    type.Field("_pawnMove", &Player::_pawnMove);
-    type.Field("_pawnRank", &Player::_pawnRank);
-    type.Field("_combo", &Player::_combo);
-    type.Field("_effectReceiver", &Player::_effectReceiver);
-    type.Field("_turnDuration", &Player::_turnDuration);
-    type.Field("_aimOffset", &Player::_aimOffset);
+    type.Field("_rotator", &Player::_rotator).With(Required{});
+    type.Field("_weaponHandler", &Player::_weaponHandler).With(Required{});
+    type.Field("_avatar", &Player::_avatar).With(Required{});
+    type.Field("_ragdoll", &Player::_ragdoll).With(Optional{});
+    type.Field("_pawn", &Player::_pawn).With(Required{});
+    type.Field("_pathwayFollow", &Player::_pathwayFollow).With(Required{});
+    type.Field("_impulse", &Player::_impulse).With(Required{});
+    type.Field("_reloadView", &Player::_reloadView).With(Required{});
+    type.Field("_pawnMove", &Player::_pawnMove).With(Required{});
+    type.Field("_pawnRank", &Player::_pawnRank).With(Required{});
+    type.Field("_combo", &Player::_combo).With(Required{});
+    type.Field("_effectReceiver", &Player::_effectReceiver).With(Required{});
+    type.Field("_turnDuration", &Player::_turnDuration).With(Range{0, LongestTurnSeconds});
+    type.Field("_aimOffset", &Player::_aimOffset).With(ArmReach);
 }
 
 // The run

@@ -19,12 +19,12 @@ void Play(Ref<AudioData> sound)
 
 void PlayerAudio::Describe(TypeBuilder<PlayerAudio>& type)
 {
-    type.Field("_player", &PlayerAudio::_player);
-    type.Field("_rankupAudio", &PlayerAudio::_rankupAudio);
-    type.Field("_turnStartAudio", &PlayerAudio::_turnStartAudio);
-    type.Field("_turnEndAudio", &PlayerAudio::_turnEndAudio);
-    type.Field("_successPerfectReload", &PlayerAudio::_successPerfectReload);
-    type.Field("_failedPerfectReload", &PlayerAudio::_failedPerfectReload);
+    type.Field("_player", &PlayerAudio::_player).With(Required{});
+    type.Field("_rankupAudio", &PlayerAudio::_rankupAudio).With(Optional{});
+    type.Field("_turnStartAudio", &PlayerAudio::_turnStartAudio).With(Optional{});
+    type.Field("_turnEndAudio", &PlayerAudio::_turnEndAudio).With(Optional{});
+    type.Field("_successPerfectReload", &PlayerAudio::_successPerfectReload).With(Optional{});
+    type.Field("_failedPerfectReload", &PlayerAudio::_failedPerfectReload).With(Optional{});
 }
 
 void PlayerAudio::OnCreate()

@@ -15,15 +15,18 @@ namespace {
 constexpr float HighlightSize = 8;
 constexpr float SizeAfterHighlight = 10;
 constexpr float PanSeconds = 1;
+/// Half the height of the view, in metres. Smaller, a weapon's zoom could turn it inside out; larger, nothing can be
+/// made out.
+constexpr Range CameraSizes{5, 100};
 
 } // namespace
 
 void PlayerCamera::Describe(TypeBuilder<PlayerCamera>& type)
 {
     type.Base<ManagedCamera>();
-    type.Field("_virtualCamera", &PlayerCamera::_virtualCamera);
-    type.Field("_size", &PlayerCamera::_size);
-    type.Field("_transitionDuration", &PlayerCamera::_transitionDuration);
+    type.Field("_virtualCamera", &PlayerCamera::_virtualCamera).With(Required{});
+    type.Field("_size", &PlayerCamera::_size).With(CameraSizes);
+    type.Field("_transitionDuration", &PlayerCamera::_transitionDuration).With(Ranges::Duration);
 }
 
 void PlayerCamera::OnCreate()

@@ -5,12 +5,19 @@
 
 REGISTER_TYPE(PlayerCombo);
 
+namespace {
+
+/// A full combo multiplies the damage by the gain times `MostSteps`, plus one, and pitches its sound as high.
+constexpr int MostSteps = 100;
+
+} // namespace
+
 void PlayerCombo::Describe(TypeBuilder<PlayerCombo>& type)
 {
-    type.Field("_comboAudio", &PlayerCombo::_comboAudio);
+    type.Field("_comboAudio", &PlayerCombo::_comboAudio).With(Optional{});
     type.Field("_active", &PlayerCombo::_active);
-    type.Field("_gain", &PlayerCombo::_gain);
-    type.Field("_max", &PlayerCombo::_max);
+    type.Field("_gain", &PlayerCombo::_gain).With(Ranges::Fraction);
+    type.Field("_max", &PlayerCombo::_max).With(Range{0, MostSteps});
 }
 
 void PlayerCombo::Up()

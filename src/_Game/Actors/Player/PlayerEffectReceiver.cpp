@@ -14,7 +14,7 @@ REGISTER_TYPE(PlayerEffectReceiver);
 
 void PlayerEffectReceiver::Describe(TypeBuilder<PlayerEffectReceiver>& type)
 {
-    type.Field("_startingEffects", &PlayerEffectReceiver::_startingEffects);
+    type.Field("_startingEffects", &PlayerEffectReceiver::_startingEffects).With(Required{});
     type.Check(&PlayerEffectReceiver::CheckStartingWeapon);
 }
 

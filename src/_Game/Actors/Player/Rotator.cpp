@@ -9,15 +9,17 @@ namespace {
 
 /// The sweep of a weapon whose speed is 1, in degrees per second.
 constexpr float UnitSpeed = 100;
+/// Ten turns a second: faster, no one could stop the aim where they want it.
+constexpr double MostDegreesPerSecond = 3600;
 
 } // namespace
 
 void Rotator::Describe(TypeBuilder<Rotator>& type)
 {
-    type.Field("_transform", &Rotator::_transform);
-    type.Field("_speed", &Rotator::_speed);
+    type.Field("_transform", &Rotator::_transform).With(Required{});
+    type.Field("_speed", &Rotator::_speed).With(Range{0, MostDegreesPerSecond});
     type.Field("_isRotating", &Rotator::_isRotating);
-    type.Field("_maxSpeed", &Rotator::_maxSpeed);
+    type.Field("_maxSpeed", &Rotator::_maxSpeed).With(Range{0, MostDegreesPerSecond, true});
     type.Field("_clockwise", &Rotator::_clockwise);
     type.Method("Inverse", &Rotator::Inverse);
 }

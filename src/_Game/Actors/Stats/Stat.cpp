@@ -4,6 +4,12 @@
 
 namespace {
 
+/// Far above any health, speed or magazine of the game's, and far below where a sum of them stops being exact.
+constexpr double LargestValue = 1e6;
+/// A factor that the value is scaled by: a combo, a slow, a tier of vitality.
+constexpr Range Multipliers = Ranges::Rate;
+constexpr Range Adders{-LargestValue, LargestValue};
+
 template <class T, class Stat>
 void DescribeStat(TypeBuilder<Stat>& type)
 {
@@ -16,9 +22,13 @@ void DescribeStat(TypeBuilder<Stat>& type)
 template <class T>
 void BaseStat<T>::Describe(TypeBuilder<BaseStat>& type)
 {
-    type.Field("_baseValue", &BaseStat::_baseValue);
-    type.Field("_multipliers", &BaseStat::_multipliers);
-    type.Field("_adders", &BaseStat::_adders);
+    if constexpr (std::is_same_v<T, bool>)
+        type.Field("_baseValue", &BaseStat::_baseValue);
+    else
+        type.Field("_baseValue", &BaseStat::_baseValue).With(Range{-LargestValue, LargestValue});
+    // Most stats are written with no modifier at all; what the game puts on, it takes off again.
+    type.Field("_multipliers", &BaseStat::_multipliers).With(Optional{}).With(Multipliers);
+    type.Field("_adders", &BaseStat::_adders).With(Optional{}).With(Adders);
 }
 
 template <class T>

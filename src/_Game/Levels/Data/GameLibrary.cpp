@@ -12,17 +12,17 @@ REGISTER_TYPE(GameLibrary);
 
 void GameLibrary::Describe(TypeBuilder<GameLibrary>& type)
 {
-    type.Field("Palette", &GameLibrary::_palette);
-    type.Field("Mobs", &GameLibrary::_mobs);
-    type.Field("Levels", &GameLibrary::_levels);
-    type.Field("Maps", &GameLibrary::_maps);
-    type.Field("Damages", &GameLibrary::_damages);
-    type.Field("Effects", &GameLibrary::_effects);
-    type.Field("RankSprite", &GameLibrary::_rankSprite);
-    type.Field("DamageSprite", &GameLibrary::_damageSprite);
-    type.Field("HealthSprite", &GameLibrary::_healthSprite);
-    type.Field("Vignette", &GameLibrary::_vignette);
+    type.Field("Palette", &GameLibrary::_palette).With(Required{});
+    type.Field("Mobs", &GameLibrary::_mobs).With(Required{});
+    type.Field("Levels", &GameLibrary::_levels).With(Required{});
+    type.Field("Maps", &GameLibrary::_maps).With(Optional{});
+    type.Field("Damages", &GameLibrary::_damages).With(Required{});
+    type.Field("Effects", &GameLibrary::_effects).With(Required{});
+    type.Field("RankSprite", &GameLibrary::_rankSprite).With(Optional{});
+    type.Field("DamageSprite", &GameLibrary::_damageSprite).With(Optional{});
+    type.Field("HealthSprite", &GameLibrary::_healthSprite).With(Optional{});
+    type.Field("Vignette", &GameLibrary::_vignette).With(Optional{});
     type.Field("VignetteColor", &GameLibrary::_vignetteColor);
-    type.Field("PlayerPrefab", &GameLibrary::_playerPrefab);
-    type.Field("FallbackSpawner", &GameLibrary::_fallbackSpawner);
+    type.Field("PlayerPrefab", &GameLibrary::_playerPrefab).With(Required{});
+    type.Field("FallbackSpawner", &GameLibrary::_fallbackSpawner).With(Required{});
 }

@@ -8,6 +8,8 @@ namespace {
 
 /// Slower than a twentieth, the field all but stops while the player aims.
 constexpr Range AimTimeRates{0.05, 1};
+/// Each term of a reward: a level's reward stays below the most that one payment may give, up to level 90.
+constexpr Range RewardTerms{-1e4, 1e4};
 
 } // namespace
 
@@ -15,12 +17,13 @@ void GameSettings::Describe(TypeBuilder<GameSettings>& type)
 {
     type.Field("AimTimeRate", &GameSettings::_aimTimeRate).With(AimTimeRates);
     type.Field("AimTimeTransition", &GameSettings::_aimTimeTransition).With(Range::AtLeast(0));
-    type.Field("PlayerHealth", &GameSettings::_playerHealth);
-    type.Field("PlayerExperience", &GameSettings::_playerExperience);
-    type.Field("Soft", &GameSettings::_soft);
-    type.Field("Hard", &GameSettings::_hard);
-    type.Field("WinRank", &GameSettings::_winRank);
-    type.Field("LooseRank", &GameSettings::_looseRank);
+    type.Field("PlayerHealth", &GameSettings::_playerHealth).With(Range{0, Operator::LargestTerm});
+    type.Field("PlayerExperience", &GameSettings::_playerExperience)
+        .With(Range{-Operator::LargestTerm, Operator::LargestTerm});
+    type.Field("Soft", &GameSettings::_soft).With(RewardTerms);
+    type.Field("Hard", &GameSettings::_hard).With(RewardTerms);
+    type.Field("WinRank", &GameSettings::_winRank).With(RewardTerms);
+    type.Field("LooseRank", &GameSettings::_looseRank).With(RewardTerms);
     type.Check(&GameSettings::Check);
 }
 

@@ -8,7 +8,7 @@ REGISTER_TYPE(LevelLibrary);
 
 void LevelLibrary::Describe(TypeBuilder<LevelLibrary>& type)
 {
-    type.Field("_items", &LevelLibrary::_items);
+    type.Field("_items", &LevelLibrary::_items).With(Required{});
     type.Check(&LevelLibrary::CheckEachOnce);
 }
 

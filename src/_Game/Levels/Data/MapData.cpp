@@ -9,10 +9,10 @@ void MapData::Describe(TypeBuilder<MapData>& type)
 {
     type.Base<SceneData>();
     type.Field("DisplayName", &MapData::DisplayName);
-    type.Field("Icon", &MapData::Icon);
+    type.Field("Icon", &MapData::Icon).With(Optional{});
 }
 
 void MapLibrary::Describe(TypeBuilder<MapLibrary>& type)
 {
-    type.Field("_items", &MapLibrary::_items);
+    type.Field("_items", &MapLibrary::_items).With(Optional{});
 }

@@ -7,7 +7,7 @@ REGISTER_TYPE(Palette);
 
 void Palette::Describe(TypeBuilder<Palette>& type)
 {
-    type.Field("colors", &Palette::colors);
+    type.Field("colors", &Palette::colors).With(Optional{});
 }
 
 void Palette::ColorEntry::Describe(TypeBuilder<ColorEntry>& type)

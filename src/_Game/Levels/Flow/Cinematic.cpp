@@ -7,7 +7,7 @@ REGISTER_TYPE(Cinematic);
 
 void Cinematic::Describe(TypeBuilder<Cinematic>& type)
 {
-    type.Field("_director", &Cinematic::_director);
+    type.Field("_director", &Cinematic::_director).With(Required{});
 }
 
 void Cinematic::Play()

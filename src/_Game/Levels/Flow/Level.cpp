@@ -67,13 +67,13 @@ PlayerSave& Progress()
 
 void Level::Describe(TypeBuilder<Level>& type)
 {
-    type.Field("_playerCamera", &Level::_playerCamera);
+    type.Field("_playerCamera", &Level::_playerCamera).With(Required{});
     type.Field("_pathway", &Level::_pathway).With(Required{});
-    type.Field("_cinematic", &Level::_cinematic);
-    type.Field("_reward", &Level::_reward);
+    type.Field("_cinematic", &Level::_cinematic).With(Optional{});
+    type.Field("_reward", &Level::_reward).With(Required{});
     type.Field("_arenas", &Level::_arenas).With(Required{});
-    type.Field("_tutorialArena", &Level::_tutorialArena);
-    type.Field("_tutorialArenaData", &Level::_tutorialArenaData);
+    type.Field("_tutorialArena", &Level::_tutorialArena).With(Optional{});
+    type.Field("_tutorialArenaData", &Level::_tutorialArenaData).With(Optional{});
     type.Field("_onLevelBegin", &Level::_onLevelBegin);
     type.Field("_onPause", &Level::_onPause);
     type.Field("_onResume", &Level::_onResume);
@@ -85,6 +85,14 @@ void Level::Describe(TypeBuilder<Level>& type)
     type.Method("DebugLoose", &Level::DebugLoose).With(command);
     type.Method("DebugKillAllMobs", &Level::DebugKillAllMobs).With(command);
     type.Method("DebugSetPlayerHealth", &Level::DebugSetPlayerHealth).Parameter("health").With(command);
+    type.Check(&Level::CheckTutorial);
+}
+
+void Level::CheckTutorial() const
+{
+    // A map may have no tutorial; one that has an arena for it must say what is played there.
+    if (_tutorialArena && !_tutorialArenaData)
+        throw std::invalid_argument("_tutorialArenaData must be set, since _tutorialArena is");
 }
 
 float Level::Difficulty()

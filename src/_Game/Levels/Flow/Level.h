@@ -98,6 +98,7 @@ public:
     std::shared_ptr<qelt::Chronos::Clock> ProjectileClock;
 
 private:
+    void CheckTutorial() const;
     void OnCreate() override { _instance = this; }
     void OnUpdate() override;
     void OnDestroy() override;

@@ -3,7 +3,8 @@
 #include "_Game/Actors/Stats/Stat.h"
 
 /// A number that grows in a straight line with the player's progress. Content holds the formulas; each kind also has
-/// one `Modifier()`, through which the running game adds to or multiplies every formula of that kind.
+/// one `Modifier()`, through which the running game adds to or multiplies every formula of that kind. Like a vector's,
+/// its numbers take their range from the field that holds the formula, which knows what it counts.
 class Operator {
 public:
     struct Reward;
@@ -30,10 +31,10 @@ class ProgressOperator : public Operator {
 public:
     static void Describe(TypeBuilder<ProgressOperator>& type)
     {
-        type.Field("BaseValue", &ProgressOperator::BaseValue).With(Range{-LargestTerm, LargestTerm});
-        type.Field("GainPerArena", &ProgressOperator::GainPerArena).With(Range{-LargestTerm, LargestTerm});
-        type.Field("GainPerLevel", &ProgressOperator::GainPerLevel).With(Range{-LargestTerm, LargestTerm});
-        type.Field("GainPerWorld", &ProgressOperator::GainPerWorld).With(Range{-LargestTerm, LargestTerm});
+        type.Field("BaseValue", &ProgressOperator::BaseValue);
+        type.Field("GainPerArena", &ProgressOperator::GainPerArena);
+        type.Field("GainPerLevel", &ProgressOperator::GainPerLevel);
+        type.Field("GainPerWorld", &ProgressOperator::GainPerWorld);
     }
 
     static FloatStat& Modifier()
@@ -64,8 +65,8 @@ class LevelOperator : public Operator {
 public:
     static void Describe(TypeBuilder<LevelOperator>& type)
     {
-        type.Field("BaseValue", &LevelOperator::BaseValue).With(Range{-LargestTerm, LargestTerm});
-        type.Field("GainPerLevel", &LevelOperator::GainPerLevel).With(Range{-LargestTerm, LargestTerm});
+        type.Field("BaseValue", &LevelOperator::BaseValue);
+        type.Field("GainPerLevel", &LevelOperator::GainPerLevel);
     }
 
     static FloatStat& Modifier()

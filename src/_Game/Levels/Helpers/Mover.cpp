@@ -8,12 +8,14 @@ namespace {
 
 constexpr float SamePlaceSquared = 9.9999994e-11f;
 constexpr float SnapDistance = 0.1f;
+/// In units a second.
+constexpr double FastestMove = 1000;
 
 } // namespace
 
 void Mover::Describe(TypeBuilder<Mover>& type)
 {
-    type.Field("_speed", &Mover::_speed);
+    type.Field("_speed", &Mover::_speed).With(Range{0, FastestMove});
 }
 
 bool Mover::MoveSmooth(Vec2 target, float duration, Action onReached)

@@ -5,6 +5,13 @@
 #include "Engine/Graphics/Effects/SpriteRenderer.h"
 #include "Engine/Graphics/Images/Sprite.h"
 
+namespace {
+
+/// How far a layer moves for each unit that the camera moves; beyond, it leaves the picture at once.
+constexpr Range Factors{-10, 10};
+
+} // namespace
+
 REGISTER_TYPE(Parallax);
 REGISTER_TYPE(SpriteResizer);
 REGISTER_TYPE(RandomGameObjectChanger);
@@ -17,10 +24,10 @@ REGISTER_TYPE(BasicSceneLevel);
 
 void Parallax::Describe(TypeBuilder<Parallax>& type)
 {
-    type.Field("layers", &Parallax::layers);
-    type.Field("factors", &Parallax::factors);
-    type.Field("factor", &Parallax::factor);
-    type.Field("cameraTransform", &Parallax::cameraTransform);
+    type.Field("layers", &Parallax::layers).With(Optional{});
+    type.Field("factors", &Parallax::factors).With(Optional{}).With(Factors);
+    type.Field("factor", &Parallax::factor).With(Factors);
+    type.Field("cameraTransform", &Parallax::cameraTransform).With(Optional{});
 }
 
 void Parallax::OnStart()
@@ -44,7 +51,7 @@ void Parallax::OnUpdate()
 
 void SpriteResizer::Describe(TypeBuilder<SpriteResizer>& type)
 {
-    type.Field("size", &SpriteResizer::size);
+    type.Field("size", &SpriteResizer::size).With(Range{0, 1000});
 }
 
 void SpriteResizer::OnCreate()
@@ -60,7 +67,8 @@ void SpriteResizer::OnUpdate()
 
 void RandomGameObjectChanger::Describe(TypeBuilder<RandomGameObjectChanger>& type)
 {
-    type.Field("possiblePrefabs", &RandomGameObjectChanger::possiblePrefabs);
+    // With none it says so, and shows what it has as it is.
+    type.Field("possiblePrefabs", &RandomGameObjectChanger::possiblePrefabs).With(Optional{});
 }
 
 void RandomGameObjectChanger::OnCreate()
@@ -77,8 +85,8 @@ void RandomGameObjectChanger::OnCreate()
 
 void RandomizeRotationY::Describe(TypeBuilder<RandomizeRotationY>& type)
 {
-    type.Field("minRotationY", &RandomizeRotationY::minRotationY);
-    type.Field("maxRotationY", &RandomizeRotationY::maxRotationY);
+    type.Field("minRotationY", &RandomizeRotationY::minRotationY).With(Ranges::Angle);
+    type.Field("maxRotationY", &RandomizeRotationY::maxRotationY).With(Ranges::Angle);
 }
 
 void RandomizeRotationY::OnStart()

@@ -8,7 +8,7 @@ REGISTER_TYPE(Pathway);
 
 void Pathway::Describe(TypeBuilder<Pathway>& type)
 {
-    type.Field("_spline", &Pathway::_spline);
+    type.Field("_spline", &Pathway::_spline).With(Required{});
 }
 
 void Pathway::Initialized(const std::vector<Ref<Milestone>>& milestones)

@@ -7,10 +7,17 @@
 REGISTER_TYPE(PathwayFollow);
 REGISTER_TYPE(PathFollow);
 
+namespace {
+
+/// In metres a second: faster, the walk to the next arena would be over in a frame.
+constexpr double FastestWalk = 100;
+
+} // namespace
+
 void PathwayFollow::Describe(TypeBuilder<PathwayFollow>& type)
 {
-    type.Field("_pathway", &PathwayFollow::_pathway);
-    type.Field("_speed", &PathwayFollow::_speed);
+    type.Field("_pathway", &PathwayFollow::_pathway).With(Optional{});
+    type.Field("_speed", &PathwayFollow::_speed).With(Range{0, FastestWalk, true});
     type.Check(&PathwayFollow::Check);
 }
 

@@ -9,8 +9,8 @@ REGISTER_TYPE(RankSave);
 void RankSave::Describe(TypeBuilder<RankSave>& type)
 {
     type.Base<ConfiguredSaveData>();
-    type.Field("Rank", &RankSave::Rank);
-    type.Field("Experience", &RankSave::Experience);
+    type.Field("Rank", &RankSave::Rank).With(Ranks);
+    type.Field("Experience", &RankSave::Experience).With(Range::AtLeast(0));
 }
 
 void RankSave::ResetData()

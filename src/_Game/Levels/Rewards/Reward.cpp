@@ -12,14 +12,14 @@ REGISTER_TYPE(ExperienceReward);
 
 void Reward::Describe(TypeBuilder<Reward>& type)
 {
-    type.Field("_icon", &Reward::_icon);
+    type.Field("_icon", &Reward::_icon).With(Optional{});
     type.Field("_text", &Reward::_text);
 }
 
 void CurrencyReward::Describe(TypeBuilder<CurrencyReward>& type)
 {
     type.Base<Reward>();
-    type.Field("Pack", &CurrencyReward::Pack);
+    type.Field("Pack", &CurrencyReward::Pack).With(Required{});
 }
 
 bool CurrencyReward::Acquire()

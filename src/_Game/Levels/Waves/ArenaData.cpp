@@ -17,7 +17,7 @@ constexpr float MaxExperienceMultiplier = 100;
 
 void WaveTrigger::Describe(TypeBuilder<WaveTrigger>& type)
 {
-    type.Field("Wave", &WaveTrigger::Wave);
+    type.Field("Wave", &WaveTrigger::Wave).With(Required{});
     type.Field("Time", &WaveTrigger::Time).With(Range{0, WaveData::LongestWait});
 }
 

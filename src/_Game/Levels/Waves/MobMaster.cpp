@@ -18,12 +18,12 @@ REGISTER_TYPE(MobMaster);
 void MobMaster::Describe(TypeBuilder<MobMaster>& type)
 {
     type.Base<Singleton>();
-    type.Field("_data", &MobMaster::_data);
-    type.Field("_timeJump", &MobMaster::_timeJump);
-    type.Field("_timeRate", &MobMaster::_timeRate);
-    type.Field("_waveIndex", &MobMaster::_waveIndex);
-    type.Field("_killCount", &MobMaster::_killCount);
-    type.Field("_killCountTotal", &MobMaster::_killCountTotal);
+    type.Field("_data", &MobMaster::_data).With(Optional{});
+    type.Field("_timeJump", &MobMaster::_timeJump).With(Ranges::Duration);
+    type.Field("_timeRate", &MobMaster::_timeRate).With(Ranges::Rate);
+    type.Field("_waveIndex", &MobMaster::_waveIndex).With(Range::AtLeast(0));
+    type.Field("_killCount", &MobMaster::_killCount).With(Range::AtLeast(0));
+    type.Field("_killCountTotal", &MobMaster::_killCountTotal).With(Range::AtLeast(0));
     type.Field("_waveCompleted", &MobMaster::_waveCompleted);
     type.Field("_active", &MobMaster::_active);
 }

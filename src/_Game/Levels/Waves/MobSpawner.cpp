@@ -6,7 +6,7 @@ REGISTER_TYPE(MobSpawner);
 
 void MobSpawner::Describe(TypeBuilder<MobSpawner>& type)
 {
-    type.Field("_chance", &MobSpawner::_chance);
+    type.Field("_chance", &MobSpawner::_chance).With(Range{0, 100, true});
     type.Field("_type", &MobSpawner::_type);
 }
 

@@ -9,6 +9,13 @@ REGISTER_TYPE(DonutMobSpawner);
 
 namespace {
 
+/// In metres from the spawner: half the stage's floor across. Farther, a mob lands by another arena.
+constexpr double Reach = 15;
+constexpr Range Offsets{-Reach, Reach};
+constexpr Range Reaches{0, Reach};
+/// The whole opening, in degrees.
+constexpr Range Sectors{0, 360};
+
 Vec3 RandomDirectionInSector(float angle)
 {
     return AngleAxis(Random::Range(-angle / 2, angle / 2), Axis::Up) * Axis::Forward;
@@ -19,8 +26,8 @@ Vec3 RandomDirectionInSector(float angle)
 void LineMobSpawner::Describe(TypeBuilder<LineMobSpawner>& type)
 {
     type.Base<MobSpawner>();
-    type.Field("_start", &LineMobSpawner::_start);
-    type.Field("_end", &LineMobSpawner::_end);
+    type.Field("_start", &LineMobSpawner::_start).With(Offsets);
+    type.Field("_end", &LineMobSpawner::_end).With(Offsets);
 }
 
 Vec3 LineMobSpawner::GetPosition() const
@@ -32,9 +39,9 @@ Vec3 LineMobSpawner::GetPosition() const
 void CircleMobSpawner::Describe(TypeBuilder<CircleMobSpawner>& type)
 {
     type.Base<MobSpawner>();
-    type.Field("_radius", &CircleMobSpawner::_radius);
+    type.Field("_radius", &CircleMobSpawner::_radius).With(Reaches);
     type.Field("_edgeOnly", &CircleMobSpawner::_edgeOnly);
-    type.Field("_angle", &CircleMobSpawner::_angle);
+    type.Field("_angle", &CircleMobSpawner::_angle).With(Sectors);
 }
 
 Vec3 CircleMobSpawner::GetPosition() const
@@ -48,9 +55,9 @@ Vec3 CircleMobSpawner::GetPosition() const
 void DonutMobSpawner::Describe(TypeBuilder<DonutMobSpawner>& type)
 {
     type.Base<MobSpawner>();
-    type.Field("_innerRadius", &DonutMobSpawner::_innerRadius);
-    type.Field("_outerRadius", &DonutMobSpawner::_outerRadius);
-    type.Field("_angle", &DonutMobSpawner::_angle);
+    type.Field("_innerRadius", &DonutMobSpawner::_innerRadius).With(Reaches);
+    type.Field("_outerRadius", &DonutMobSpawner::_outerRadius).With(Reaches);
+    type.Field("_angle", &DonutMobSpawner::_angle).With(Sectors);
 }
 
 Vec3 DonutMobSpawner::GetPosition() const

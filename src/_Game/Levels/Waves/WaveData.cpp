@@ -16,7 +16,7 @@ REGISTER_TYPE(WaveData);
 
 void MobConfig::Describe(TypeBuilder<MobConfig>& type)
 {
-    type.Field("Mob", &MobConfig::Mob);
+    type.Field("Mob", &MobConfig::Mob).With(Required{});
     type.Field("Position", &MobConfig::Position).With(Range{-MapReach, MapReach});
 }
 
@@ -29,7 +29,7 @@ void WaveData::Describe(TypeBuilder<WaveData>& type)
 {
     type.Field("Duration", &WaveData::Duration).With(Range{0, LongestWait});
     type.Field("Spawner", &WaveData::Spawner);
-    type.Field("Mobs", &WaveData::Mobs);
+    type.Field("Mobs", &WaveData::Mobs).With(Required{});
 }
 
 int WaveData::GetMobCount() const

@@ -7,7 +7,7 @@ REGISTER_TYPE(ExtractSkinnedMeshToScene);
 
 void BoneTest::Describe(TypeBuilder<BoneTest>& type)
 {
-    type.Field("bone", &BoneTest::bone);
+    type.Field("bone", &BoneTest::bone).With(Required{});
 }
 
 Mat4 BoneTest::ToBone() const
@@ -17,8 +17,9 @@ Mat4 BoneTest::ToBone() const
 
 void ExtractSkinnedMeshToScene::Describe(TypeBuilder<ExtractSkinnedMeshToScene>& type)
 {
-    type.Field("skinnedMeshRenderer", &ExtractSkinnedMeshToScene::skinnedMeshRenderer);
-    type.Field("animatorToCopy", &ExtractSkinnedMeshToScene::animatorToCopy);
+    // Without it the tool says so when it starts, and copies nothing.
+    type.Field("skinnedMeshRenderer", &ExtractSkinnedMeshToScene::skinnedMeshRenderer).With(Optional{});
+    type.Field("animatorToCopy", &ExtractSkinnedMeshToScene::animatorToCopy).With(Optional{});
 }
 
 void ExtractSkinnedMeshToScene::OnStart()

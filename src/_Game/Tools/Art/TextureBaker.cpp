@@ -38,8 +38,9 @@ std::optional<std::string> StateFor(const AnimatorController& controller, const 
 
 void TextureBaker::Describe(TypeBuilder<TextureBaker>& type)
 {
-    type.Field("infoTexGen", &TextureBaker::infoTexGen);
-    type.Field("playShader", &TextureBaker::playShader);
+    // Without it the baker says so when it starts, and bakes nothing.
+    type.Field("infoTexGen", &TextureBaker::infoTexGen).With(Optional{});
+    type.Field("playShader", &TextureBaker::playShader).With(Optional{});
 }
 
 int TextureBaker::FrameCount(const AnimationClip& clip)

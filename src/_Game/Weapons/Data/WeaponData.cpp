@@ -13,22 +13,25 @@ REGISTER_TYPE(WeaponData);
 namespace {
 
 constexpr int HighestTier = 4;
-/// Each round of a magazine is drawn in the hud, and each bullet of a shot is followed on its own.
-constexpr int MostRounds = 100;
+/// Each bullet of a shot is followed on its own.
 constexpr int MostBulletsPerShot = 50;
+/// The force of the camera's kick at each shot: stronger, the view leaves the arena.
+constexpr double StrongestShake = 5;
+/// Metres added to the camera's size. The camera is never made smaller than this takes away.
+constexpr Range Zooms{-4, 10};
 
 } // namespace
 
 void WeaponData::Describe(TypeBuilder<WeaponData>& type)
 {
-    type.Field("Sprite", &WeaponData::_sprite);
-    type.Field("Sound", &WeaponData::_sound);
-    type.Field("Visual", &WeaponData::_visual);
-    type.Field("AmmoVisual", &WeaponData::_ammoVisual);
-    type.Field("Ammo", &WeaponData::_ammo);
-    type.Field("AnimatorControllerOverrider", &WeaponData::_animatorControllerOverrider);
+    type.Field("Sprite", &WeaponData::_sprite).With(Optional{});
+    type.Field("Sound", &WeaponData::_sound).With(Optional{});
+    type.Field("Visual", &WeaponData::_visual).With(Optional{});
+    type.Field("AmmoVisual", &WeaponData::_ammoVisual).With(Optional{});
+    type.Field("Ammo", &WeaponData::_ammo).With(Required{});
+    type.Field("AnimatorControllerOverrider", &WeaponData::_animatorControllerOverrider).With(Optional{});
     type.Field("Haptic", &WeaponData::_haptic);
-    type.Field("Screenshake", &WeaponData::_screenshake);
+    type.Field("Screenshake", &WeaponData::_screenshake).With(::Range{0, StrongestShake});
     type.Field("Color", &WeaponData::_color);
     type.Field("DisplayName", &WeaponData::_displayName);
     type.Field("WeaponType", &WeaponData::_weaponType);
@@ -37,7 +40,7 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
     type.Field("Angle", &WeaponData::_angle).With(::Range{0, 360});
     type.Field("Count", &WeaponData::_count).With(::Range{1, MostBulletsPerShot});
     type.Field("BulletMode", &WeaponData::_bulletMode);
-    type.Field("ThrowJump", &WeaponData::_throwJump);
+    type.Field("ThrowJump", &WeaponData::_throwJump).With(Ranges::Free);
     type.Field("ThrowCurve", &WeaponData::_throwCurve);
     type.Field("LaunchSpeed", &WeaponData::_launchSpeed).With(::Range::AtLeast(0));
     type.Field("Tier", &WeaponData::Tier).With(::Range{0, HighestTier});
@@ -46,11 +49,11 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
     type.Field("Speed", &WeaponData::_speed).With(::Range::Above(0));
     type.Field("Thickness", &WeaponData::_thickness).With(::Range::AtLeast(0));
     type.Field("Reload", &WeaponData::_reload).With(::Range::AtLeast(0));
-    type.Field("Force", &WeaponData::_force);
+    type.Field("Force", &WeaponData::_force).With(Ranges::Free);
     type.Field("Magazine", &WeaponData::_magazine).With(::Range{1, MostRounds});
-    type.Field("Zoom", &WeaponData::_zoom);
+    type.Field("Zoom", &WeaponData::_zoom).With(Zooms);
     type.Field("Pierce", &WeaponData::_pierce);
-    type.Field("Effects", &WeaponData::_effects);
+    type.Field("Effects", &WeaponData::_effects).With(Optional{});
     type.Check(&WeaponData::Check);
 }
 

@@ -20,6 +20,9 @@ class WeaponData final : public Asset {
 public:
     static void Describe(TypeBuilder<WeaponData>& type);
 
+    /// Each round of a magazine is drawn in the hud.
+    static constexpr int MostRounds = 100;
+
     /// The weapon's identity, which all its tiers share. A wielder carries one weapon of each name.
     const std::string& DisplayName() const { return _displayName; }
 

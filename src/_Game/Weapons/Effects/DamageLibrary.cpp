@@ -8,7 +8,7 @@ void DamageLibrary::Item::Describe(TypeBuilder<Item>& type)
 {
     type.Field("Type", &Item::Type);
     type.Field("DisplayName", &Item::DisplayName);
-    type.Field("Icon", &Item::Icon);
+    type.Field("Icon", &Item::Icon).With(Optional{});
     type.Field("Color", &Item::Color);
 }
 
@@ -19,7 +19,7 @@ std::string DamageLibrary::Item::GetSpriteString() const
 
 void DamageLibrary::Describe(TypeBuilder<DamageLibrary>& type)
 {
-    type.Field("_items", &DamageLibrary::_items);
+    type.Field("_items", &DamageLibrary::_items).With(Optional{});
 }
 
 const DamageLibrary::Item* DamageLibrary::TryGet(DamageType type) const

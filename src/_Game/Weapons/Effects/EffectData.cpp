@@ -9,10 +9,14 @@
 #include "_Game/Levels/GameManager.h"
 #include "_Game/Weapons/Effects/EffectHandler.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr Color ValueColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color VerbColor{0, 1, 1, 1};
+/// A weight in the draw of offers, beside the others'.
+constexpr Range Weights{0, 100};
 
 } // namespace
 
@@ -23,20 +27,27 @@ void EffectData::Describe(TypeBuilder<EffectData>& type)
     type.Field("DisplayName", &EffectData::_displayName);
     type.Field("Description", &EffectData::_description);
     type.Field("Type", &EffectData::_type);
-    type.Field("Icon", &EffectData::_icon);
-    type.Field("Sound", &EffectData::_sound);
-    type.Field("ParticleSystem", &EffectData::_particleSystem);
+    type.Field("Icon", &EffectData::_icon).With(Optional{});
+    type.Field("Sound", &EffectData::_sound).With(Optional{});
+    type.Field("ParticleSystem", &EffectData::_particleSystem).With(Optional{});
     type.Field("HiddenInMenus", &EffectData::_hiddenInMenus);
     type.Field("ShowAsMultipler", &EffectData::_showAsMultipler);
     type.Field("DamageType", &EffectData::_damageType);
     type.Field("Lootable", &EffectData::_lootable);
-    type.Field("Chance", &EffectData::_chance);
-    type.Field("Tier", &EffectData::_tier);
+    type.Field("Chance", &EffectData::_chance).With(Weights);
+    type.Field("Tier", &EffectData::_tier).With(Range{0, TierCount - 1});
     type.Field("Consumable", &EffectData::_consumable);
     type.Field("Infinite", &EffectData::_infinite);
-    type.Field("Duration", &EffectData::_duration);
+    type.Field("Duration", &EffectData::_duration).With(Ranges::Duration);
     type.Field("Stackable", &EffectData::_stackable);
-    type.Field("Intensity", &EffectData::_intensity);
+    type.Field("Intensity", &EffectData::_intensity).With(Range{0, LargestIntensity});
+}
+
+void EffectData::CheckIntensity(Range range, std::string_view why) const
+{
+    if (!range.Holds(_intensity))
+        throw std::invalid_argument(
+            fmt::format("Intensity must be a number {}, {}; it is {}", range.Describe(), why, _intensity));
 }
 
 bool EffectData::HasPrevious(const EffectHandlerBase& handler) const

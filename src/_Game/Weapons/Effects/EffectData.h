@@ -22,6 +22,9 @@ public:
     using StatChanges = std::vector<StatChange>;
 
     static constexpr int TierCount = 5;
+    /// Far above any amount, share or count of the game's, and far below where a sum of them stops being exact. Each
+    /// kind narrows it to what its intensity means.
+    static constexpr double LargestIntensity = 1e6;
 
     static void Describe(TypeBuilder<EffectData>& type);
 
@@ -81,6 +84,11 @@ public:
 
 protected:
     static constexpr float ValueSize = 24;
+    /// Seconds between two ticks of a status. Shorter, it would strike or heal at every frame.
+    static constexpr Range TickDelays{0.05, Ranges::Duration.max};
+
+    /// For a kind's check: throws `std::invalid_argument` unless the intensity lies in `range`, saying `why`.
+    void CheckIntensity(Range range, std::string_view why) const;
 
     static std::string PrintBold(std::string_view text, Color color);
     /// Bold and yellow; a value is also larger.

@@ -30,8 +30,8 @@ void EffectLibrary::Item::Describe(TypeBuilder<Item>& type)
 {
     type.Field("Type", &Item::Type);
     type.Field("DisplayName", &Item::DisplayName);
-    type.Field("Icon", &Item::Icon);
-    type.Field("Background", &Item::Background);
+    type.Field("Icon", &Item::Icon).With(Optional{});
+    type.Field("Background", &Item::Background).With(Optional{});
     type.Field("Color", &Item::Color);
 }
 
@@ -42,8 +42,8 @@ std::string EffectLibrary::Item::GetSpriteString() const
 
 void EffectLibrary::Describe(TypeBuilder<EffectLibrary>& type)
 {
-    type.Field("_datas", &EffectLibrary::_datas);
-    type.Field("_items", &EffectLibrary::_items);
+    type.Field("_datas", &EffectLibrary::_datas).With(Required{});
+    type.Field("_items", &EffectLibrary::_items).With(Optional{});
     type.Check(&EffectLibrary::CheckLadders);
 }
 

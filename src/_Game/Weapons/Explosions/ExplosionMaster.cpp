@@ -18,14 +18,14 @@ constexpr float ScalePerUnitOfRange = 0.5f;
 void ExplosionMaster::ExplosionItem::Describe(TypeBuilder<ExplosionItem>& type)
 {
     type.Field("Type", &ExplosionItem::Type);
-    type.Field("Template", &ExplosionItem::Template);
-    type.Field("Sound", &ExplosionItem::Sound);
+    type.Field("Template", &ExplosionItem::Template).With(Required{});
+    type.Field("Sound", &ExplosionItem::Sound).With(Optional{});
 }
 
 void ExplosionMaster::Describe(TypeBuilder<ExplosionMaster>& type)
 {
     type.Base<Singleton>();
-    type.Field("_items", &ExplosionMaster::_items);
+    type.Field("_items", &ExplosionMaster::_items).With(Optional{});
 }
 
 void ExplosionMaster::OnCreate()

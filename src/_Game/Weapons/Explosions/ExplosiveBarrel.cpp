@@ -9,8 +9,8 @@ REGISTER_TYPE(ExplosiveBarrel);
 
 void ExplosiveBarrel::Describe(TypeBuilder<ExplosiveBarrel>& type)
 {
-    type.Field("_pawn", &ExplosiveBarrel::_pawn);
-    type.Field("_effect", &ExplosiveBarrel::_effect);
+    type.Field("_pawn", &ExplosiveBarrel::_pawn).With(Required{});
+    type.Field("_effect", &ExplosiveBarrel::_effect).With(Required{});
 }
 
 void ExplosiveBarrel::OnCreate()

@@ -6,6 +6,11 @@ REGISTER_TYPE(TraceMaster);
 
 namespace {
 
+/// Metres a second. Slower, each trace would linger for a long time, and a fast weapon would pile them up.
+constexpr Range TraceSpeeds{1, 10000};
+/// Metres across.
+constexpr Range Widths{0, 10};
+
 Tween Grow(Ref<LineShape> line, Vec3 end, float duration)
 {
     return Tweens::Value(line.Get(), line->start, end, duration, [line](Vec3 point) { line->end = point; });
@@ -21,10 +26,10 @@ Tween Thicken(Ref<LineShape> line, float from, float to, float duration)
 void TraceMaster::Describe(TypeBuilder<TraceMaster>& type)
 {
     type.Base<Singleton>();
-    type.Field("_traceTemplate", &TraceMaster::_traceTemplate);
-    type.Field("_defaultSpeed", &TraceMaster::_defaultSpeed);
-    type.Field("_defaultThickness", &TraceMaster::_defaultThickness);
-    type.Field("_maxThickness", &TraceMaster::_maxThickness);
+    type.Field("_traceTemplate", &TraceMaster::_traceTemplate).With(Required{});
+    type.Field("_defaultSpeed", &TraceMaster::_defaultSpeed).With(TraceSpeeds);
+    type.Field("_defaultThickness", &TraceMaster::_defaultThickness).With(Widths);
+    type.Field("_maxThickness", &TraceMaster::_maxThickness).With(Widths);
     type.Field("_defaultColor", &TraceMaster::_defaultColor);
 }
 

@@ -19,10 +19,10 @@ constexpr float JumpHeight = 2;
 
 void Projectile::Describe(TypeBuilder<Projectile>& type)
 {
-    type.Field("_transform", &Projectile::_transform);
-    type.Field("Power", &Projectile::Power);
-    type.Field("Faction", &Projectile::Faction);
-    type.Field("Thickness", &Projectile::Thickness);
+    type.Field("_transform", &Projectile::_transform).With(Optional{});
+    type.Field("Power", &Projectile::Power).With(Range::AtLeast(0));
+    type.Field("Faction", &Projectile::Faction).With(Range{Pawn::NoFaction, Pawn::OpponentFaction});
+    type.Field("Thickness", &Projectile::Thickness).With(Ranges::Distance);
     type.Field("Pierce", &Projectile::Pierce);
     type.Field("Searching", &Projectile::Searching);
     type.Field("CanMiss", &Projectile::CanMiss);

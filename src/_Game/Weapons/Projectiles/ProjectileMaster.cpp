@@ -7,7 +7,7 @@ REGISTER_TYPE(ProjectileMaster);
 void ProjectileMaster::Describe(TypeBuilder<ProjectileMaster>& type)
 {
     type.Base<Singleton>();
-    type.Field("_projectileTemplate", &ProjectileMaster::_projectileTemplate);
+    type.Field("_projectileTemplate", &ProjectileMaster::_projectileTemplate).With(Required{});
 }
 
 void ProjectileMaster::OnCreate()

@@ -23,7 +23,7 @@ void CallOnEach(std::span<const Ref<ParticleSystem>> systems, void (ParticleSyst
 void ProjectileVisual::Describe(TypeBuilder<ProjectileVisual>& type)
 {
     type.Field("_id", &ProjectileVisual::_id);
-    type.Field("_particles", &ProjectileVisual::_particles);
+    type.Field("_particles", &ProjectileVisual::_particles).With(Optional{});
 }
 
 void ProjectileVisual::Initialize()
@@ -53,7 +53,7 @@ void ProjectileVisual::StopEffects()
 void BruteProjectileVisual::Describe(TypeBuilder<BruteProjectileVisual>& type)
 {
     type.Base<ProjectileVisual>();
-    type.Field("_meshes", &BruteProjectileVisual::_meshes);
+    type.Field("_meshes", &BruteProjectileVisual::_meshes).With(Optional{});
 }
 
 void BruteProjectileVisual::Initialize()

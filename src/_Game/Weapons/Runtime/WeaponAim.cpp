@@ -16,16 +16,16 @@ constexpr float FlatPitch = 90;
 
 void WeaponAim::Describe(TypeBuilder<WeaponAim>& type)
 {
-    type.Field("_lineTemplate", &WeaponAim::_lineTemplate);
-    type.Field("_cleaveDisc", &WeaponAim::_cleaveDisc);
-    type.Field("_areaDisc", &WeaponAim::_areaDisc);
-    type.Field("_areaLineLeft", &WeaponAim::_areaLineLeft);
-    type.Field("_areaLineRight", &WeaponAim::_areaLineRight);
-    type.Field("_areaEndDisc", &WeaponAim::_areaEndDisc);
+    type.Field("_lineTemplate", &WeaponAim::_lineTemplate).With(Required{});
+    type.Field("_cleaveDisc", &WeaponAim::_cleaveDisc).With(Required{});
+    type.Field("_areaDisc", &WeaponAim::_areaDisc).With(Required{});
+    type.Field("_areaLineLeft", &WeaponAim::_areaLineLeft).With(Required{});
+    type.Field("_areaLineRight", &WeaponAim::_areaLineRight).With(Required{});
+    type.Field("_areaEndDisc", &WeaponAim::_areaEndDisc).With(Required{});
     type.Field("_color", &WeaponAim::_color);
-    type.Field("_thickness", &WeaponAim::_thickness);
-    type.Field("_alpha", &WeaponAim::_alpha);
-    type.Field("_fadeAlpha", &WeaponAim::_fadeAlpha);
+    type.Field("_thickness", &WeaponAim::_thickness).With(Range{0, 10});
+    type.Field("_alpha", &WeaponAim::_alpha).With(Ranges::Fraction);
+    type.Field("_fadeAlpha", &WeaponAim::_fadeAlpha).With(Ranges::Fraction);
 }
 
 void WeaponAim::OnCreate()

@@ -20,12 +20,12 @@ constexpr float PerfectReloadGrace = 0.2f;
 
 void WeaponHandler::Describe(TypeBuilder<WeaponHandler>& type)
 {
-    type.Field("_transform", &WeaponHandler::_transform);
-    type.Field("_aim", &WeaponHandler::_aim);
-    type.Field("_reloadAudio", &WeaponHandler::_reloadAudio);
-    type.Field("_faction", &WeaponHandler::_faction);
-    type.Field("_origin", &WeaponHandler::_origin);
-    type.Field("QuickReloadSettings", &WeaponHandler::QuickReloadSettings);
+    type.Field("_transform", &WeaponHandler::_transform).With(Optional{});
+    type.Field("_aim", &WeaponHandler::_aim).With(Optional{});
+    type.Field("_reloadAudio", &WeaponHandler::_reloadAudio).With(Optional{});
+    type.Field("_faction", &WeaponHandler::_faction).With(Range{Pawn::NoFaction, Pawn::OpponentFaction});
+    type.Field("_origin", &WeaponHandler::_origin).With(Optional{});
+    type.Field("QuickReloadSettings", &WeaponHandler::QuickReloadSettings).With(Ranges::Fraction);
     type.Field("QuickReload", &WeaponHandler::QuickReload);
 }
 

@@ -9,23 +9,30 @@
 
 REGISTER_TYPE(WeaponVisual);
 
+namespace {
+
+/// How far the model kicks back and up at each shot, in metres; a negative one kicks forward.
+constexpr Range Kicks{-2, 2};
+
+} // namespace
+
 void WeaponVisual::Describe(TypeBuilder<WeaponVisual>& type)
 {
-    type.Field("_transform", &WeaponVisual::_transform);
-    type.Field("_pivot", &WeaponVisual::_pivot);
-    type.Field("_end", &WeaponVisual::_end);
-    type.Field("_shootEffects", &WeaponVisual::_shootEffects);
-    type.Field("_shootAudio", &WeaponVisual::_shootAudio);
-    type.Field("_reloadedAudio", &WeaponVisual::_reloadedAudio);
-    type.Field("_positionOffset", &WeaponVisual::_positionOffset);
-    type.Field("_rotationOffset", &WeaponVisual::_rotationOffset);
-    type.Field("_scaleOffset", &WeaponVisual::_scaleOffset);
+    type.Field("_transform", &WeaponVisual::_transform).With(Required{});
+    type.Field("_pivot", &WeaponVisual::_pivot).With(Optional{});
+    type.Field("_end", &WeaponVisual::_end).With(Optional{});
+    type.Field("_shootEffects", &WeaponVisual::_shootEffects).With(Optional{});
+    type.Field("_shootAudio", &WeaponVisual::_shootAudio).With(Optional{});
+    type.Field("_reloadedAudio", &WeaponVisual::_reloadedAudio).With(Optional{});
+    type.Field("_positionOffset", &WeaponVisual::_positionOffset).With(Range{-1, 1});
+    type.Field("_rotationOffset", &WeaponVisual::_rotationOffset).With(Ranges::Angle);
+    type.Field("_scaleOffset", &WeaponVisual::_scaleOffset).With(Range{0, 10});
     type.Field("_traced", &WeaponVisual::_traced);
-    type.Field("_recoilDistance", &WeaponVisual::_recoilDistance);
-    type.Field("_recoilHeight", &WeaponVisual::_recoilHeight);
-    type.Field("_scaleBump", &WeaponVisual::_scaleBump);
-    type.Field("_recoilDuration", &WeaponVisual::_recoilDuration);
-    type.Field("_returnDuration", &WeaponVisual::_returnDuration);
+    type.Field("_recoilDistance", &WeaponVisual::_recoilDistance).With(Kicks);
+    type.Field("_recoilHeight", &WeaponVisual::_recoilHeight).With(Kicks);
+    type.Field("_scaleBump", &WeaponVisual::_scaleBump).With(Range{0, 10});
+    type.Field("_recoilDuration", &WeaponVisual::_recoilDuration).With(Range{0, 10});
+    type.Field("_returnDuration", &WeaponVisual::_returnDuration).With(Range{0, 10});
 }
 
 void WeaponVisual::Initialize(Ref<Weapon> weapon)

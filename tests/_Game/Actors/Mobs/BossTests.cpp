@@ -86,7 +86,8 @@ TEST_F(BossTest, HangsInTheAirThroughAPause)
 
 TEST_F(BossTest, BurntToDeathInTheAirCountsAsAKill)
 {
-    WriteContent("Blaze.asset.json", R"({ "type": "DamageOverTimeEffect", "Intensity": 1e6, "DelayBetweenTick": 0 })");
+    WriteContent("Blaze.asset.json",
+                 R"({ "type": "DamageOverTimeEffect", "Intensity": 1e6, "DelayBetweenTick": 0.05 })");
     RunUntilAirborne();
     boss->GetEffectHandler().Add(*boss, Resources::Require<EffectData>("Blaze"));
     RunSeconds(1);

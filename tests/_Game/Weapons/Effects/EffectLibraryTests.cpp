@@ -194,3 +194,28 @@ TEST_F(Upgrades, ThatCarryNothingAreContentErrors)
     for (const auto* kind : {"OnHitEffect", "WeaponBulletEffect", "WeaponEnchantEffect", "WeaponEquipEffect"})
         EXPECT_THROW(Define(fmt::format(R"("type": "{}")", kind)), ContentError) << kind;
 }
+
+// What an intensity means depends on the kind: a count of rounds or echoes, metres, a share of the speed, a payment.
+TEST_F(Upgrades, AnIntensityBeyondWhatItsKindMeansIsAContentError)
+{
+    struct Case {
+        const char* members;
+        double highest;
+    };
+    for (const auto& [members, highest] : {
+             Case{R"("WeaponMagazineEffect")", 100},
+             {R"("WeaponMultipleShotEffect")", 10},
+             {R"("PushEffect")", 10},
+             {R"("SlowEffect")", 1},
+             {R"("HealthEffect", "Multiplier": true)", 100},
+             {R"("HealthEffect")", 1e6},
+             {R"("CurrencyEffect", "Currency": "Vault/Coins")", 1e6},
+         }) {
+        const auto define = [&](double intensity) {
+            return Define(fmt::format(R"("type": {}, "Intensity": {})", members, intensity));
+        };
+        EXPECT_EQ(define(highest)->Intensity(), highest) << members;
+        EXPECT_THROW(define(highest * 1.5), ContentError) << members;
+        EXPECT_THROW(define(-1), ContentError) << members;
+    }
+}

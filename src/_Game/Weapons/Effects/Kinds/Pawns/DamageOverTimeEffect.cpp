@@ -43,7 +43,7 @@ REGISTER_TYPE(DamageOverTimeEffect);
 void DamageOverTimeEffect::Describe(TypeBuilder<DamageOverTimeEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("DelayBetweenTick", &DamageOverTimeEffect::_delayBetweenTick);
+    type.Field("DelayBetweenTick", &DamageOverTimeEffect::_delayBetweenTick).With(TickDelays);
 }
 
 std::shared_ptr<Effect<Pawn>> DamageOverTimeEffect::CreateInstance(Pawn& target)

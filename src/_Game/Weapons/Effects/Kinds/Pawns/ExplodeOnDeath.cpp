@@ -38,12 +38,19 @@ private:
 
 REGISTER_TYPE(ExplodeOnDeath);
 
+namespace {
+
+/// In metres: an arena across. A blast spares no faction, and a wider one would reach the player from anywhere.
+constexpr Range BlastRadii{0, 20};
+
+} // namespace
+
 void ExplodeOnDeath::Describe(TypeBuilder<ExplodeOnDeath>& type)
 {
     type.Base<EffectData>();
     type.Field("ExplosionType", &ExplodeOnDeath::_explosionType);
-    type.Field("Effects", &ExplodeOnDeath::_effects);
-    type.Field("Range", &ExplodeOnDeath::_range);
+    type.Field("Effects", &ExplodeOnDeath::_effects).With(Optional{});
+    type.Field("Range", &ExplodeOnDeath::_range).With(BlastRadii);
     type.Field("OnlyOnce", &ExplodeOnDeath::_onlyOnce);
 }
 

@@ -35,7 +35,7 @@ REGISTER_TYPE(HealOverTimeEffect);
 void HealOverTimeEffect::Describe(TypeBuilder<HealOverTimeEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("DelayBetweenTick", &HealOverTimeEffect::_delayBetweenTick);
+    type.Field("DelayBetweenTick", &HealOverTimeEffect::_delayBetweenTick).With(TickDelays);
 }
 
 std::shared_ptr<Effect<Pawn>> HealOverTimeEffect::CreateInstance(Pawn& target)

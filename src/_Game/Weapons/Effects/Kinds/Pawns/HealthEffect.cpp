@@ -55,6 +55,13 @@ void HealthEffect::Describe(TypeBuilder<HealthEffect>& type)
 {
     type.Base<EffectData>();
     type.Field("Multiplier", &HealthEffect::_multiplier);
+    type.Check(&HealthEffect::CheckIntensity);
+}
+
+void HealthEffect::CheckIntensity() const
+{
+    if (_multiplier)
+        EffectData::CheckIntensity(Ranges::Rate, "the factor of the maximum health");
 }
 
 std::shared_ptr<Effect<Pawn>> HealthEffect::CreateInstance(Pawn& target)

@@ -13,6 +13,7 @@ public:
 private:
     class Instance;
 
+    void CheckIntensity() const;
     std::shared_ptr<Effect<Pawn>> CreateInstance(Pawn& target) override;
 
     /// Whether the intensity is a factor. Otherwise it is an amount, which is also healed.

@@ -35,6 +35,18 @@ private:
 
 REGISTER_TYPE(SlowEffect);
 
+void SlowEffect::Describe(TypeBuilder<SlowEffect>& type)
+{
+    type.Base<EffectData>();
+    type.Check(&SlowEffect::CheckIntensity);
+}
+
+void SlowEffect::CheckIntensity() const
+{
+    // Above 1 it would be a haste, and below 0 a walk backwards.
+    EffectData::CheckIntensity(Ranges::Fraction, "the share of the speed that a slowed pawn keeps");
+}
+
 std::shared_ptr<Effect<Pawn>> SlowEffect::CreateInstance(Pawn& target)
 {
     return std::make_shared<Instance>(*this, target);

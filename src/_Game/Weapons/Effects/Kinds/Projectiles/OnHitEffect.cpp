@@ -36,7 +36,7 @@ REGISTER_TYPE(OnHitEffect);
 void OnHitEffect::Describe(TypeBuilder<OnHitEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("EffectData", &OnHitEffect::_effectData);
+    type.Field("EffectData", &OnHitEffect::_effectData).With(Required{});
     type.Check(&OnHitEffect::CheckCarried);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
 #include "_Game/Actors/Pawns/Pawn.h"
+#include "_Game/Weapons/Runtime/Weapon.h"
 
 class PushEffect::Instance final : public EffectInstance<PushEffect, Projectile> {
 public:
@@ -34,10 +35,24 @@ private:
 
 REGISTER_TYPE(PushEffect);
 
+namespace {
+
+/// In seconds: the pawn may be hit meanwhile, but is stuck in the shove until it ends.
+constexpr double LongestShove = 10;
+
+} // namespace
+
 void PushEffect::Describe(TypeBuilder<PushEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("Delay", &PushEffect::_delay);
+    type.Field("Delay", &PushEffect::_delay).With(Range{0, LongestShove});
+    type.Check(&PushEffect::CheckIntensity);
+}
+
+void PushEffect::CheckIntensity() const
+{
+    // Farther, a mob could land where no ray reaches it and from where it never walks back.
+    EffectData::CheckIntensity({0, Weapon::MAX_RANGE}, "the metres of a shove");
 }
 
 std::shared_ptr<Effect<Projectile>> PushEffect::CreateInstance(Projectile& target)

@@ -14,6 +14,7 @@ public:
 private:
     class Instance;
 
+    void CheckIntensity() const;
     std::shared_ptr<Effect<Projectile>> CreateInstance(Projectile& target) override;
 
     /// How long the shove takes, in seconds.

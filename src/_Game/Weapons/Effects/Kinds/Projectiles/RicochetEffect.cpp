@@ -10,6 +10,13 @@
 
 namespace {
 
+/// In metres from the pawn that was touched: an arena across.
+constexpr Range Reaches{0, 20};
+/// The copies sent at each touch, each a projectile of its own.
+constexpr int MostRicochets = 20;
+/// In metres a second.
+constexpr int FastestRicochet = 100;
+
 void Strike(Projectile& ricochet, Ref<Pawn> victim, float damage)
 {
     if (!victim || !victim->CanTakeDamage())
@@ -71,12 +78,11 @@ REGISTER_TYPE(RicochetEffect);
 void RicochetEffect::Describe(TypeBuilder<RicochetEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("DamageMultiplier", &RicochetEffect::_damageMultiplier);
-    type.Field("Range", &RicochetEffect::_range);
-    type.Field("Count", &RicochetEffect::_count);
-    type.Field("Speed", &RicochetEffect::_speed);
+    type.Field("DamageMultiplier", &RicochetEffect::_damageMultiplier).With(Ranges::Rate);
+    type.Field("Range", &RicochetEffect::_range).With(Reaches);
+    type.Field("Count", &RicochetEffect::_count).With(::Range{0, MostRicochets});
+    type.Field("Speed", &RicochetEffect::_speed).With(::Range{1, FastestRicochet});
     type.Field("TransferEffects", &RicochetEffect::_transferEffects);
-    type.Check(&RicochetEffect::CheckSpeed);
 }
 
 std::shared_ptr<Effect<Projectile>> RicochetEffect::CreateInstance(Projectile& target)
@@ -88,10 +94,4 @@ std::string RicochetEffect::Print() const
 {
     return "Your bullets damages " + PrintName(Format::Number(_count)) + " nearby targets for " +
            PrintBold(Percentage(_damageMultiplier), Color{1, 0, 0, 1});
-}
-
-void RicochetEffect::CheckSpeed() const
-{
-    if (_speed <= 0)
-        throw std::invalid_argument("A ricochet needs a speed above 0");
 }

@@ -13,7 +13,6 @@ public:
 private:
     class Instance;
 
-    void CheckSpeed() const;
     std::shared_ptr<Effect<Projectile>> CreateInstance(Projectile& target) override;
 
     float _damageMultiplier = 0.5f;

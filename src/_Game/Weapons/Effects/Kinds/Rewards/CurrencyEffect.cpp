@@ -1,6 +1,7 @@
 #include "_Game/Weapons/Effects/Kinds/Rewards/CurrencyEffect.h"
 
 #include "PlinkardTools/Vault/Account.h"
+#include "PlinkardTools/Vault/Pack.h"
 #include "PlinkardTools/Vault/Vault.h"
 
 class CurrencyEffect::Instance final : public EffectInstance<CurrencyEffect, Component> {
@@ -21,7 +22,14 @@ REGISTER_TYPE(CurrencyEffect);
 void CurrencyEffect::Describe(TypeBuilder<CurrencyEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("Currency", &CurrencyEffect::_currency);
+    type.Field("Currency", &CurrencyEffect::_currency).With(Required{});
+    type.Check(&CurrencyEffect::CheckIntensity);
+}
+
+void CurrencyEffect::CheckIntensity() const
+{
+    // What a pickup pays goes straight into the vault's save, and stays there once the content is gone.
+    EffectData::CheckIntensity({0, PlinkardTools::Vault::Pack::LargestAmount}, "the most that one payment gives");
 }
 
 std::shared_ptr<Effect<Component>> CurrencyEffect::CreateInstance(Component& target)

@@ -15,6 +15,7 @@ public:
 private:
     class Instance;
 
+    void CheckIntensity() const;
     std::shared_ptr<Effect<Component>> CreateInstance(Component& target) override;
 
     Ref<Currency> _currency;

@@ -34,7 +34,7 @@ void WeaponBulletEffect::Describe(TypeBuilder<WeaponBulletEffect>& type)
 {
     type.Base<EffectData>();
     type.Field("WeaponType", &WeaponBulletEffect::_weaponType);
-    type.Field("Effect", &WeaponBulletEffect::_effect);
+    type.Field("Effect", &WeaponBulletEffect::_effect).With(Required{});
     type.Check(&WeaponBulletEffect::CheckCarried);
 }
 

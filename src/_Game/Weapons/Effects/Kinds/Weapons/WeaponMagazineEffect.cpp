@@ -23,6 +23,13 @@ void WeaponMagazineEffect::Describe(TypeBuilder<WeaponMagazineEffect>& type)
 {
     type.Base<EffectData>();
     type.Field("WeaponType", &WeaponMagazineEffect::_weaponType);
+    type.Check(&WeaponMagazineEffect::CheckIntensity);
+}
+
+void WeaponMagazineEffect::CheckIntensity() const
+{
+    // Every round is drawn in the hud, from the start of a run when the effect is a starting one.
+    EffectData::CheckIntensity({0, WeaponData::MostRounds}, "the rounds that it adds to a magazine");
 }
 
 std::shared_ptr<Effect<Weapon>> WeaponMagazineEffect::CreateInstance(Weapon& target)

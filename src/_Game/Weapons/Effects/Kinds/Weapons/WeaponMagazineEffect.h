@@ -14,6 +14,7 @@ public:
 private:
     class Instance;
 
+    void CheckIntensity() const;
     std::shared_ptr<Effect<Weapon>> CreateInstance(Weapon& target) override;
 
     /// The families that it works on. Any other weapon holds it idle.

@@ -8,6 +8,10 @@
 namespace {
 
 const std::string DebuffKey = "multishotDebuff";
+/// Each echo of a shot is a bullet of its own, one per bullet of a spread.
+constexpr double MostEchoes = 10;
+/// In seconds of the "Effect" clock. At 0 every echo would leave in the frame of the shot.
+constexpr double ShortestEchoDelay = 0.01;
 
 } // namespace
 
@@ -91,10 +95,16 @@ void WeaponMultipleShotEffect::Describe(TypeBuilder<WeaponMultipleShotEffect>& t
 {
     type.Base<EffectData>();
     type.Field("WeaponType", &WeaponMultipleShotEffect::_weaponType);
-    type.Field("DamageMultiplier", &WeaponMultipleShotEffect::_damageMultiplier);
-    type.Field("Angle", &WeaponMultipleShotEffect::_angle);
-    type.Field("Delay", &WeaponMultipleShotEffect::_delay);
+    type.Field("DamageMultiplier", &WeaponMultipleShotEffect::_damageMultiplier).With(Ranges::Rate);
+    type.Field("Angle", &WeaponMultipleShotEffect::_angle).With(Range{0, 180});
+    type.Field("Delay", &WeaponMultipleShotEffect::_delay).With(Range{ShortestEchoDelay, Ranges::Duration.max});
     type.Field("Random", &WeaponMultipleShotEffect::_random);
+    type.Check(&WeaponMultipleShotEffect::CheckIntensity);
+}
+
+void WeaponMultipleShotEffect::CheckIntensity() const
+{
+    EffectData::CheckIntensity({0, MostEchoes}, "the echoes of each bullet");
 }
 
 std::shared_ptr<Effect<Weapon>> WeaponMultipleShotEffect::CreateInstance(Weapon& target)

@@ -25,8 +25,8 @@ REGISTER_TYPE(WeaponEnchantEffect);
 void WeaponEnchantEffect::Describe(TypeBuilder<WeaponEnchantEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("Weapon", &WeaponEnchantEffect::_weapon);
-    type.Field("Effect", &WeaponEnchantEffect::_effect);
+    type.Field("Weapon", &WeaponEnchantEffect::_weapon).With(Required{});
+    type.Field("Effect", &WeaponEnchantEffect::_effect).With(Required{});
     type.Check(&WeaponEnchantEffect::CheckCarried);
 }
 

@@ -34,8 +34,8 @@ REGISTER_TYPE(WeaponEquipEffect);
 void WeaponEquipEffect::Describe(TypeBuilder<WeaponEquipEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("Weapon", &WeaponEquipEffect::_weapon);
-    type.Field("Effects", &WeaponEquipEffect::_effects);
+    type.Field("Weapon", &WeaponEquipEffect::_weapon).With(Required{});
+    type.Field("Effects", &WeaponEquipEffect::_effects).With(Optional{});
     type.Check(&WeaponEquipEffect::CheckCarried);
     type.Check(&WeaponEquipEffect::CheckTier);
 }

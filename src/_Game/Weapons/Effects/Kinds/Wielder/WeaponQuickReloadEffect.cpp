@@ -21,8 +21,8 @@ REGISTER_TYPE(WeaponQuickReloadEffect);
 void WeaponQuickReloadEffect::Describe(TypeBuilder<WeaponQuickReloadEffect>& type)
 {
     type.Base<EffectData>();
-    type.Field("Position", &WeaponQuickReloadEffect::_position);
-    type.Field("Range", &WeaponQuickReloadEffect::_range);
+    type.Field("Position", &WeaponQuickReloadEffect::_position).With(Ranges::Fraction);
+    type.Field("Range", &WeaponQuickReloadEffect::_range).With(Ranges::Fraction);
 }
 
 std::shared_ptr<Effect<WeaponHandler>> WeaponQuickReloadEffect::CreateInstance(WeaponHandler& target)
