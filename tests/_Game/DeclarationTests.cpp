@@ -23,11 +23,8 @@ std::vector<std::string> Undeclared(std::span<const Type* const> types)
     std::vector<const Type*> records;
     for (const Type* type : types) {
         for (const Type* record : Limits::RecordsWithin(*type)) {
-            // A base that is not registered itself, such as an abstract component's, is reached only from below.
-            for (const Type* each = record; each; each = each->base) {
-                if (std::ranges::count(records, each) == 0)
-                    records.push_back(each);
-            }
+            if (std::ranges::count(records, record) == 0)
+                records.push_back(record);
         }
     }
     std::vector<std::string> undeclared;
