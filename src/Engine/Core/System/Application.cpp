@@ -140,6 +140,11 @@ std::string Application::CheckDataFolderName(const std::string& name)
 
 void Application::Fail(std::string reason)
 {
+    Record(std::move(reason));
+}
+
+void Application::Record(std::string reason)
+{
     if (_failure.empty())
         _failure = std::move(reason);
     if (_isStarting)

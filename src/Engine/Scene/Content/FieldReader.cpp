@@ -33,7 +33,7 @@ Asset& AssetInPlace(const ContentNode& node)
     Ref<Asset>& known = assets[node.Where()];
     if (!known) {
         const Type& type = ReadAssetClass(node);
-        known = AssetStore::Add(type, type.name, node.Where());
+        known = AssetStore::Add(type, type.name, node.Where(), node.File());
         ContentLoad::Track(*known);
         ReadAssetFields(*known, node);
     }

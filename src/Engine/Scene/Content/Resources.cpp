@@ -47,7 +47,7 @@ std::shared_ptr<Import> GetImport(std::string_view path, const FileKind& kind)
     if (file.empty())
         return nullptr;
 
-    const auto import = imports[name] = std::make_shared<Import>(std::string(path), file);
+    const auto import = imports[name] = std::make_shared<Import>(std::string(path), kind.extension, file);
     try {
         ContentLoad::Run([&] { kind.import(*import); });
     } catch (const std::exception& fault) {
