@@ -132,6 +132,7 @@ TEST_F(Boot, StopsAtTheFirstPieceThatIsMissing)
 {
     WriteSettings("");
     ExpectLog("Missing module BootstrapperSettings");
+    ExpectLog("Cannot boot: PlinkardFrameworkSettings.asset.json has no BootstrapperSettings among its _modules");
     StartGame();
 
     Bootstrapper::SetBootSequence({});

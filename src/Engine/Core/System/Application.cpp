@@ -1,6 +1,7 @@
 #include "Engine/Core/System/Application.h"
 
 #include "BuildInfo.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/System/Files.h"
 #include "Engine/Core/System/FolderLock.h"
 
@@ -140,7 +141,12 @@ std::string Application::CheckDataFolderName(const std::string& name)
 
 void Application::Fail(std::string reason)
 {
-    Record(std::move(reason));
+    // A later reason is kept in the log, and printed there, since it will not be the last line.
+    const bool isFirst = _failure.empty();
+    if (!isFirst && reason == _failure)
+        return;
+    Record(reason);
+    Log::Write({LogType::Error, std::move(reason), {}}, !isFirst);
 }
 
 void Application::Record(std::string reason)

@@ -77,7 +77,8 @@ public:
     static void Quit() { _isQuitRequested = true; }
     static bool IsQuitRequested() { return _isQuitRequested; }
     /// Ends the program after this frame as one that cannot go on, such as a game whose next scene cannot be loaded.
-    /// The reason is one line for the player, which the program prints last; the first one given stands.
+    /// The reason is one line for the player, which the program prints last; the first one given stands. It goes
+    /// into the log as an error, but is not printed there as well, so whoever fails need not log it.
     /// A program that fails in its start, before its first scene has started, writes nothing more in the data folder:
     /// what it has read of the player may not be all there is. An exception that escapes game code fails the program
     /// through `Log::Fault`.
