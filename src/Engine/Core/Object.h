@@ -3,6 +3,7 @@
 #include "Engine/Core/Ref.h"
 
 #include <string>
+#include <string_view>
 
 struct Type;
 template <class T>
@@ -16,6 +17,10 @@ public:
     /// Where to find it, for messages: "Level/Player/Hand" or an asset's content path.
     virtual std::string Path() const { return Name(); }
 
+    /// The content file that it was built from, for messages: "Mobs/Templates/Walker.template.json". That is whoever
+    /// can mend it, when it fails. Empty for what code made.
+    virtual std::string_view ContentFile() const { return {}; }
+
     /// The description of its most derived class. Not yet known inside a constructor.
     const Type& GetType() const { return *_type; }
 
@@ -24,6 +29,11 @@ public:
 
     /// Called after reflection has written fields of a live object, as a clip or the inspector does.
     virtual void OnFieldsChanged() {}
+
+protected:
+    /// The name of a content file, kept once for the whole run, so that each object built from the file holds it for
+    /// the price of a pointer.
+    static const std::string* KeepFileName(std::string_view file);
 
 private:
     friend struct Type;

@@ -29,7 +29,8 @@ public:
 
     std::size_t Count() const { return _members.size() - _gaps; }
 
-    /// Visits those who were members when the walk began and still are. An exception is logged against its member.
+    /// Visits those who were members when the walk began and still are. An exception ends the program, at its member
+    /// (`Log::Fault`).
     template <class Visit>
     void ForEach(Visit&& visit)
     {

@@ -76,7 +76,7 @@ public:
     RoutineHost& operator=(const RoutineHost&) = delete;
     ~RoutineHost() { StopAll(); }
 
-    /// Runs the routine to its first wait. An exception that escapes it is logged against `owner`.
+    /// Runs the routine to its first wait. An exception that escapes it ends the program, at `owner` (`Log::Fault`).
     RoutineHandle Start(Routine routine, Ref<Object> owner);
     void StopAll();
 

@@ -123,7 +123,7 @@ void RoutineRun::Resume()
     LeaveHost();
     delete this;
     if (exception)
-        Log::WriteException(exception, owner.Get());
+        Log::Fault(exception, owner.Get());
 }
 
 void RoutineRun::LeaveHost()

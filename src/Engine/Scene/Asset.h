@@ -24,6 +24,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     std::string Path() const final { return _contentPath.empty() ? _name : _contentPath; }
+    /// Its own file, or the one that it is written in; a copy keeps its original's.
+    std::string_view ContentFile() const final { return _contentFile ? *_contentFile : std::string_view(); }
 
 protected:
     /// Its fields are set: it has been read from content, created or copied.
@@ -34,4 +36,5 @@ private:
 
     std::string _name;
     std::string _contentPath;
+    const std::string* _contentFile = nullptr;
 };

@@ -31,6 +31,11 @@ std::string Component::Path() const
     return _sceneObject->Path();
 }
 
+std::string_view Component::ContentFile() const
+{
+    return _sceneObject->ContentFile();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     _enabled = enabled;

@@ -23,6 +23,7 @@ public:
     /// Its scene object's.
     const std::string& Name() const final;
     std::string Path() const final;
+    std::string_view ContentFile() const final;
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);

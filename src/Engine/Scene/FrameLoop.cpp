@@ -113,6 +113,7 @@ void FrameLoop::SetPaused(bool paused)
 
 void FrameLoop::Shutdown()
 {
+    Application::_isShuttingDown = true;
     Lifecycle::NotifyQuit();
     Scenes::DestroyAll();
     Lifecycle::Delays().StopAll();
@@ -120,4 +121,5 @@ void FrameLoop::Shutdown()
     Run({FramePhase::Shutdown});
     Application::_isPlaying = false;
     Application::_isStarting = false;
+    Application::_isShuttingDown = false;
 }

@@ -44,6 +44,7 @@ SceneObject& CopyTree(const SceneObject& original, Scene& scene, Transform* pare
     copy.SetLayer(original.Layer());
     copy.SetTag(original.Tag());
     copy.SetActiveDormant(original.IsActiveSelf());
+    copy.TakeContentFileOf(original);
 
     Pair(original, copy);
     Pair(transform, copy.GetTransform());
@@ -61,7 +62,7 @@ SceneObject& CopyTree(const SceneObject& original, Scene& scene, Transform* pare
 
 Asset& CloneAsset(const Asset& original)
 {
-    Asset& copy = AssetStore::Add(original.GetType(), original.Name() + CloneSuffix);
+    Asset& copy = AssetStore::Add(original.GetType(), original.Name() + CloneSuffix, {}, original.ContentFile());
     pairs.clear();
     Pair(original, copy);
     CopyFields();

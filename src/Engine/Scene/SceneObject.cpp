@@ -42,6 +42,24 @@ std::string SceneObject::Path() const
     return parent ? parent->Path() + '/' + _name : _name;
 }
 
+std::string_view SceneObject::ContentFile() const
+{
+    const std::string* file = FindContentFile();
+    return file ? std::string_view(*file) : std::string_view();
+}
+
+const std::string* SceneObject::FindContentFile() const
+{
+    const SceneObject* object = this;
+    while (!object->_contentFile) {
+        const Ref<Transform> parent = object->_transform->Parent();
+        if (!parent)
+            return nullptr;
+        object = &parent->GetSceneObject();
+    }
+    return object->_contentFile;
+}
+
 void SceneObject::SetLayer(int layer)
 {
     if (layer < 0 || layer >= LayerCount)

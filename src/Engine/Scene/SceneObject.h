@@ -25,6 +25,14 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     std::string Path() const override;
 
+    /// The template, scene or model file that it comes from, or else the one that the nearest object above it comes
+    /// from: what a template nests names its own file, and all else in it the template's.
+    std::string_view ContentFile() const override;
+    /// For the content loader, on each object that a file makes.
+    void SetContentFile(std::string_view file) { _contentFile = KeepFileName(file); }
+    /// A copy comes from where its original came from, wherever the copy is put.
+    void TakeContentFileOf(const SceneObject& original) { _contentFile = original.FindContentFile(); }
+
     /// From 0 to 31; cameras and ray casts choose layers by a mask of bits.
     int Layer() const { return _layer; }
     void SetLayer(int layer);
@@ -68,12 +76,15 @@ private:
     friend class Transform;
 
     void JoinScene(Scene& scene);
+    const std::string* FindContentFile() const;
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
     std::string _tag;
+    /// Null but on what a file makes.
+    const std::string* _contentFile = nullptr;
     int _layer = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;

@@ -68,17 +68,15 @@ std::unique_ptr<Scene> NewScene(const SceneKey& key)
     return std::make_unique<Scene>(Normal(std::get<std::string>(key)));
 }
 
-/// The scene with its objects still dormant, or null with an error logged and told.
-std::unique_ptr<Scene> Read(const SceneKey& key, std::string* why = nullptr)
+/// The scene with its objects still dormant, or null with the reason told. Whoever asked says it, or fails over it.
+std::unique_ptr<Scene> Read(const SceneKey& key, std::string& why)
 {
     try {
         std::unique_ptr<Scene> scene = NewScene(key);
         ContentFiles::ReadScene(*scene);
         return scene;
     } catch (const ContentError& error) {
-        Log::Write(LogType::Error, error.what());
-        if (why)
-            *why = error.what();
+        why = error.what();
         return nullptr;
     }
 }
@@ -149,7 +147,7 @@ std::unique_ptr<Scene> ready;
 Status AdvanceLoad(SceneOperation& operation, const SceneKey& key, LoadMode mode)
 {
     if (!ready) {
-        ready = Read(key, &operation.error);
+        ready = Read(key, operation.error);
         operation.progress = SceneOperation::ReadyProgress;
         return ready ? Status::Pending : Status::Failed;
     }
@@ -169,12 +167,15 @@ Status AdvanceLoad(SceneOperation& operation, const SceneKey& key, LoadMode mode
 Ref<Scene> Scenes::Load(const SceneKey& key, LoadMode mode)
 {
     std::string why;
-    return Load(key, mode, why);
+    const Ref<Scene> scene = Load(key, mode, why);
+    if (!why.empty())
+        Log::Error("{}", why);
+    return scene;
 }
 
 Ref<Scene> Scenes::Load(const SceneKey& key, LoadMode mode, std::string& why)
 {
-    std::unique_ptr<Scene> scene = Read(key, &why);
+    std::unique_ptr<Scene> scene = Read(key, why);
     if (!scene)
         return {};
     if (mode == LoadMode::Single) {
@@ -220,7 +221,7 @@ Scenes::Operation Scenes::UnloadAsync(Scene& leaving)
 Scenes::Operation Scenes::PreloadAsync(const SceneKey& key)
 {
     return Enqueue([key](SceneOperation& operation) {
-        const std::unique_ptr<Scene> scene = Read(key, &operation.error);
+        const std::unique_ptr<Scene> scene = Read(key, operation.error);
         if (scene)
             Empty(*scene);
         return scene ? Status::Succeeded : Status::Failed;
@@ -298,6 +299,10 @@ void Scenes::AdvanceOperations()
     operation->status = status;
     operation->progress = 1;
     Log::Guard(nullptr, [&] { operation->Completed.Raise(*operation); });
+    // A listener that fails the program over it has it printed last, and once.
+    if (status == Status::Failed && !operation->error.empty() &&
+        Application::Failure().find(operation->error) == std::string::npos)
+        Log::Error("{}", operation->error);
 }
 
 void Scenes::DestroyAll()

@@ -32,7 +32,8 @@ struct SceneOperation {
 };
 
 /// The loaded scenes. Operations are carried out in the order they were asked for, at the end of the frames, so an
-/// unload may be followed at once by a load of the same scene. One that fails logs an error and changes nothing.
+/// unload may be followed at once by a load of the same scene. One that fails changes nothing, and logs its error
+/// unless a listener of its end fails the program over it.
 class Scenes {
 public:
     using Operation = std::shared_ptr<SceneOperation>;
@@ -76,7 +77,7 @@ public:
 private:
     friend class FrameLoop;
 
-    /// As the public one, with the reason told when it fails.
+    /// As the public one, with the reason told, rather than logged, when it fails.
     static Ref<Scene> Load(const SceneKey& key, LoadMode mode, std::string& why);
     static void AdvanceOperations();
     static void DestroyAll();

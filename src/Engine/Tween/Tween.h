@@ -13,7 +13,8 @@ enum class LoopMode { Restart, Yoyo };
 ///     _slide = Tweens::Move(door, open, 0.5f).SetEase(Ease::InQuad).OnComplete(this, &Door::OnOpened);
 ///
 /// The tween takes its first step in the next tween phase, and ends with its target or owner. From its end on, the
-/// handle tests false and does nothing, like an empty one. A tween that throws is logged and killed.
+/// handle tests false and does nothing, like an empty one. A tween whose callback throws is killed, and ends the
+/// program (`Log::Fault`).
 class Tween {
 public:
     static constexpr int Forever = -1;

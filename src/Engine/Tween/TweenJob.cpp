@@ -48,7 +48,7 @@ void TweenJob::UpdateAll()
             job.Advance();
         } catch (...) {
             job.End();
-            Log::WriteException(std::current_exception(), job._target.As<Object>().Get());
+            Log::Fault(std::current_exception(), job._target.As<Object>().Get());
         }
     }
     if (anyEnded)

@@ -13,9 +13,8 @@ void FrameworkHandler::Run()
     const auto self = shared_from_this();
     try {
         Execute();
-    } catch (const std::exception& error) {
-        Log::WriteException(std::current_exception(), nullptr);
-        Application::Fail(fmt::format("{} cannot go on: {}", Subject(), error.what()));
+    } catch (...) {
+        Log::Fault(std::current_exception(), Context(), Subject() + " cannot go on");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class Object;
+
 namespace PlinkardFramework {
 
 /// One step of a `FrameworkSequence`. It does its work in `Execute` and calls `Continue` when that is done, often
@@ -38,6 +40,8 @@ protected:
     virtual void OnSequenceInterrupted() {}
     /// What cannot go on when this step throws, for the program's last line.
     virtual std::string Subject() const { return "The game"; }
+    /// What the step sets up, whose content file that line names; none by default.
+    virtual const Object* Context() const { return nullptr; }
 
 private:
     std::shared_ptr<FrameworkHandler> _nextHandler;

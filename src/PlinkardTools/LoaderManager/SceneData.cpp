@@ -165,6 +165,9 @@ Routine SceneData::AdressableProgressLoad(Ref<SceneData> data, Request request)
 
 void SceneData::SceneIsLoaded(const SceneOperation& operation)
 {
+    // Here rather than in the next frame, so that the reason is said once, as the game's last line.
+    if (operation.status == SceneOperation::Status::Failed)
+        return GiveUp(Id(), operation.error);
     if (!_shouldBeActiveScene || !operation.scene)
         return;
     Scenes::SetActive(*operation.scene);

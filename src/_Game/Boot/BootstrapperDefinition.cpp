@@ -43,15 +43,11 @@ void CheckSaves()
 {
     // Without the list, the game would play on and keep nothing, or overwrite what the player had.
     if (!SaveMaster::Instance()) {
-        const std::string why = "Cannot start without the list of saves SaveMaster.asset.json, which is in no content "
-                                "folder";
-        Log::Error("[Save] {}", why);
-        return Application::Fail(why);
+        return Application::Fail("Cannot start without the list of saves SaveMaster.asset.json, which is in no "
+                                 "content folder");
     }
     if (std::ranges::count(SaveMaster::Saves(), nullptr) > 0) {
-        const std::string why = "SaveMaster.asset.json: _saves lists no save in one of its places";
-        Log::Error("[Save] {}", why);
-        return Application::Fail(why);
+        return Application::Fail("SaveMaster.asset.json: _saves lists no save in one of its places");
     }
 
     // The vault keeps the player's coins and gems in a save of its own, which a game without it would play on from
@@ -66,14 +62,12 @@ void CheckSaves()
             throw ContentError("VaultSettings.asset.json: Save must be set");
         saves.push_back(vault->Save);
     } catch (const ContentError& error) {
-        Log::Error("[Save] {}", error.what());
         return Application::Fail(error.what());
     }
     try {
         for (const Ref<SaveMaster::SaveData>& save : saves)
             save->CheckReadable();
     } catch (const UnreadableFile& error) {
-        Log::Error("[Save] {}", error.what());
         Application::FailToRead(error);
     }
 }

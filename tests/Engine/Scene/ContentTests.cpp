@@ -202,6 +202,22 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
     EXPECT_FALSE(Resources::Load<GateStyle>("Absent"));
 }
 
+TEST(Content, AFaultDeepInContentNamesItsPlaceAndTheOneThatLedToItEachFileOnce)
+{
+    // Outer leads to Top, whose style written in place leads to Broken.
+    WriteContent("Broken.template.json", R"({"components": {"Gate": {"angle": "wide"}}})");
+    WriteContent("Top.template.json",
+                 R"({"components": {"Gate": {"style": {"type": "GateStyle", "sample": "Broken"}}}})");
+    WriteContent("Outer.asset.json", R"({"type": "GateStyle", "sample": "Top"})");
+    try {
+        Resources::Find<GateStyle>("Outer");
+        ADD_FAILURE() << "Outer was loaded";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "Top.template.json: components.Gate.style.sample: Broken.template.json: "
+                                   "components.Gate.angle: expected a number, found \"wide\"");
+    }
+}
+
 TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
 {
     WriteContent("Latch.template.json", R"({"components": {"Latch": {"bolt": "./Bolt", "pins": ["./Bolt"],

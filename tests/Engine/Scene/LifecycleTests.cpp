@@ -1,5 +1,7 @@
 #include "support/Test.h"
 
+#include "Engine/Core/System/Application.h"
+
 namespace {
 
 std::string journal;
@@ -105,6 +107,9 @@ TEST(Lifecycle, AHookMayDisableCreateDestroyOrThrowInTheMiddleOfAFrame)
     RunFrames();
     EXPECT_EQ(Journal(), "a.update b.disable new.create new.enable c.update a.late c.late a.disable a.destroy "
                          "c.disable c.destroy orphan.create orphan.enable orphan.disable orphan.destroy ");
+    // The frame runs to its end, which is the program's.
+    EXPECT_EQ(Application::Failure(), "broken, at a (Witness)");
+    EXPECT_TRUE(Application::IsQuitRequested());
     RunFrames();
     EXPECT_EQ(Journal(), "new.start new.update new.late ");
     EXPECT_FALSE(a);

@@ -86,7 +86,9 @@ TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
 TEST_F(SaveDataTest, OnceAFileCouldNotBeReadADamagedOneIsNeitherSetAsideNorDeleted)
 {
     Files::Write(path, "not JSON");
-    Application::FailToRead(UnreadableFile(Application::PersistentDataPath() / "other.save", EACCES));
+    const fs::path other = Application::PersistentDataPath() / "other.save";
+    ExpectLog("Cannot read " + other.string() + ": Permission denied");
+    Application::FailToRead(UnreadableFile(other, EACCES));
 
     ExpectLog("[Save] Error, fail to load file at " + path.string());
     EXPECT_FALSE(save->Load());
@@ -114,7 +116,7 @@ TEST_P(UnreadableSave, IsNeitherDamagedNorWrittenAndFailsTheProgram)
     spoil(path);
     const auto status = fs::status(path);
 
-    ExpectLog("[Save] Cannot read " + path.string() + ": " + reason);
+    ExpectLog("Cannot read " + path.string() + ": " + reason);
     save->currentLevel = 9;
     EXPECT_FALSE(save->Load());
     EXPECT_FALSE(save->IsLoaded());
@@ -151,7 +153,7 @@ TEST_F(SaveDataTest, InAFolderThatMayNotBeSearchedASaveIsUnreadableNotMissing)
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_write);
     GiveUpRootsPowers();
 
-    ExpectLog("[Save] Cannot read " + path.string() + ": Permission denied");
+    ExpectLog("Cannot read " + path.string() + ": Permission denied");
     ExpectLog("Cannot read " + (folder / "preferences.json").string() + ": Permission denied");
     EXPECT_FALSE(save->Load());
     EXPECT_FALSE(save->IsLoaded());

@@ -65,6 +65,7 @@ TEST_F(GameSaves, TheUserFileComesBackByteForByteThoughThePlayerFileIsDamaged)
 TEST_F(GameSaves, ASaveIsFoundByItsExactClassOnly)
 {
     ExpectLog("Missing save ConfiguredSaveData");
+    ExpectLog("SaveMaster.asset.json lists no ConfiguredSaveData in its _saves");
     EXPECT_FALSE(SaveMaster::GetSave<PlinkardTools::Core::Save::ConfiguredSaveData>());
     EXPECT_EQ(Application::Failure(), "SaveMaster.asset.json lists no ConfiguredSaveData in its _saves");
 }

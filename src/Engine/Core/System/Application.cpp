@@ -158,6 +158,16 @@ Application::StartFlag& Application::StartFlag::operator=(bool isStarting)
 
 void Application::Fail(std::string reason)
 {
+    // A later reason is kept in the log, and printed there, since it will not be the last line.
+    const bool isFirst = _failure.empty();
+    if (!isFirst && reason == _failure)
+        return;
+    Record(reason);
+    Log::Write({LogType::Error, std::move(reason), {}}, !isFirst);
+}
+
+void Application::Record(std::string reason)
+{
     if (_failure.empty())
         _failure = std::move(reason);
     if (_isStarting)

@@ -71,6 +71,8 @@ public:
 
     /// True between the frame loop's start and its shutdown.
     static bool IsPlaying() { return _isPlaying; }
+    /// True while the frame loop shuts down, when the last hooks run.
+    static bool IsShuttingDown() { return _isShuttingDown; }
     static bool IsFocused() { return _isFocused; }
     static bool IsPaused() { return _isPaused; }
 
@@ -78,18 +80,25 @@ public:
     static void Quit() { _isQuitRequested = true; }
     static bool IsQuitRequested() { return _isQuitRequested; }
     /// Ends the program after this frame as one that cannot go on, such as a game whose next scene cannot be loaded.
-    /// The reason is one line for the player, which the program prints last; the first one given stands.
+    /// The reason is one line for the player, which the program prints last; the first one given stands. It goes
+    /// into the log as an error, but is not printed there as well, so whoever fails need not log it.
     /// A program that fails in its start, before its first scene has started, writes nothing more in the data folder:
-    /// what it has read of the player may not be all there is.
+    /// what it has read of the player may not be all there is. An exception that escapes game code fails the program
+    /// through `Log::Fault`.
     static void Fail(std::string reason);
     /// Empty unless the program has failed.
     static const std::string& Failure() { return _failure; }
 
 private:
     friend class FrameLoop;
+    friend class Log;
+
+    /// Fails with a reason that has been logged already.
+    static void Record(std::string reason);
 
     static inline int _targetFrameRate = 0;
     static inline bool _isPlaying = false;
+    static inline bool _isShuttingDown = false;
     static inline bool _isFocused = true;
     static inline bool _isPaused = false;
     static inline bool _isQuitRequested = false;

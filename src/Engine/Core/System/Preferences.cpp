@@ -24,7 +24,6 @@ Values ReadValues(const std::filesystem::path& path)
     try {
         return ParseJson(Files::Read(path)).get<Values>();
     } catch (const UnreadableFile& error) {
-        Log::Error("{}", error.what());
         Application::FailToRead(error);
         return {};
     } catch (const std::exception& error) {

@@ -13,6 +13,7 @@ namespace {
 
 struct Check {
     Ref<Object> object;
+    std::string file;
     std::string place;
     std::vector<std::string> namedFields;
 };
@@ -26,15 +27,15 @@ struct Load {
 std::optional<Load> load;
 
 /// Where the field was last written for the object, among the checks still waiting and the one being run.
-const std::string& PlaceThatSets(const Check& running, const Field& field)
+const Check& CheckThatSets(const Check& running, const Field& field)
 {
     const auto names = [&](const Check& check) {
         return check.object == running.object && std::ranges::count(check.namedFields, field.name) > 0;
     };
     if (names(running))
-        return running.place;
+        return running;
     const auto found = std::ranges::find_if(load->checks.rbegin(), load->checks.rend(), names);
-    return found != load->checks.rend() ? found->place : running.place;
+    return found != load->checks.rend() ? *found : running;
 }
 
 void RunChecks()
@@ -46,12 +47,14 @@ void RunChecks()
         if (!check.object)
             continue;
         const Type& type = check.object->GetType();
-        if (const auto missing = Limits::FindMissing(type, InstanceOf(*check.object)))
-            throw ContentError(fmt::format("{}: {}", PlaceThatSets(check, *missing->field), missing->message));
+        if (const auto missing = Limits::FindMissing(type, InstanceOf(*check.object))) {
+            const Check& setter = CheckThatSets(check, *missing->field);
+            throw ContentError(setter.file, setter.place, missing->message);
+        }
         try {
             type.Check(InstanceOf(*check.object));
         } catch (const std::exception& fault) {
-            throw ContentError(fmt::format("{}: {}", check.place, fault.what()));
+            throw ContentError(check.file, check.place, fault.what());
         }
     }
 }
@@ -102,9 +105,9 @@ void Track(Object& object)
     load.value().created.emplace_back(object);
 }
 
-void CheckLater(Object& object, std::string place, std::vector<std::string> namedFields)
+void CheckLater(Object& object, std::string file, std::string place, std::vector<std::string> namedFields)
 {
-    load.value().checks.push_back({object, std::move(place), std::move(namedFields)});
+    load.value().checks.push_back({object, std::move(file), std::move(place), std::move(namedFields)});
 }
 
 std::shared_ptr<void> Kept(const std::string& key)

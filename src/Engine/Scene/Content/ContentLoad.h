@@ -13,9 +13,9 @@ void Run(const Action& read);
 /// A new asset or root object of this load.
 void Track(Object& object);
 
-/// Has the object's own checks run at the end; a fault is reported at `place`, and a required field that is missing at
-/// the last place whose node names it among `namedFields`.
-void CheckLater(Object& object, std::string place, std::vector<std::string> namedFields = {});
+/// Has the object's own checks run at the end; a fault is reported at `place` in `file`, and a required field that is
+/// missing at the last place whose node names it among `namedFields`.
+void CheckLater(Object& object, std::string file, std::string place, std::vector<std::string> namedFields = {});
 
 /// Keeps something, such as a parsed file, until the load ends. Null until `Keep` has been called with that key.
 std::shared_ptr<void> Kept(const std::string& key);

@@ -16,11 +16,11 @@ ContentNode ContentNode::Open(const std::string& file)
     if (!ContentLoad::Kept(file)) {
         const std::filesystem::path found = Resources::FindFile(file);
         if (found.empty())
-            throw ContentError(fmt::format("{}: there is no such file", file));
+            throw ContentError(file, {}, "there is no such file");
         try {
             ContentLoad::Keep(file, std::make_shared<JsonValue>(ParseJson(Files::Read(found))));
         } catch (const std::exception& fault) {
-            throw ContentError(fmt::format("{}: {}", file, fault.what()));
+            throw ContentError(file, {}, fault.what());
         }
     }
     return {file, {}, *static_cast<const JsonValue*>(ContentLoad::Kept(file).get())};
@@ -66,7 +66,14 @@ void ContentNode::AllowOnly(std::initializer_list<std::string_view> memberNames)
 
 void ContentNode::Fail(std::string_view message) const
 {
-    throw ContentError(fmt::format("{}: {}", Where(), message));
+    throw ContentError(_file, _place, std::string(message));
+}
+
+void ContentNode::Fail(const std::exception& fault) const
+{
+    if (const auto* error = dynamic_cast<const ContentError*>(&fault))
+        throw error->Within(_file, _place);
+    Fail(fault.what());
 }
 
 void ContentNode::Guard(const std::function<void()>& work) const
@@ -74,6 +81,6 @@ void ContentNode::Guard(const std::function<void()>& work) const
     try {
         work();
     } catch (const std::exception& fault) {
-        Fail(fault.what());
+        Fail(fault);
     }
 }

@@ -35,6 +35,8 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view message) const;
+    /// Reports a fault as lying here, or, for one in another file, as reached from here.
+    [[noreturn]] void Fail(const std::exception& fault) const;
 
     /// Reports a fault that `work` throws as lying here.
     void Guard(const std::function<void()>& work) const;

@@ -33,7 +33,7 @@ Asset& AssetInPlace(const ContentNode& node)
     Ref<Asset>& known = assets[node.Where()];
     if (!known) {
         const Type& type = ReadAssetClass(node);
-        known = AssetStore::Add(type, type.name, node.Where());
+        known = AssetStore::Add(type, type.name, node.Where(), node.File());
         ContentLoad::Track(*known);
         ReadAssetFields(*known, node);
     }
@@ -116,14 +116,14 @@ void ReadContentFields(Object& object, const ContentNode& node, Ref<Transform> f
         else
             reader.ReadFields(object.GetType(), InstanceOf(object), node.Json());
     } catch (const std::exception& fault) {
-        node.At(reader.Place(), node.Json()).Fail(fault.what());
+        node.At(reader.Place(), node.Json()).Fail(fault);
     }
     std::vector<std::string> named;
     if (node.Json().is_object()) {
         for (const auto& member : node.Json().items())
             named.push_back(member.key());
     }
-    ContentLoad::CheckLater(object, node.Where(), std::move(named));
+    ContentLoad::CheckLater(object, node.File(), node.Place(), std::move(named));
 }
 
 const Type& ReadAssetClass(const ContentNode& node)

@@ -4,14 +4,14 @@
 #include "Engine/Scene/Internal/AssetStore.h"
 #include "Engine/Scene/Scenes.h"
 
-Import::Import(std::string contentPath, std::filesystem::path file)
-    : _contentPath(std::move(contentPath)), _file(std::move(file))
+Import::Import(std::string contentPath, std::string_view extension, std::filesystem::path file)
+    : _contentPath(std::move(contentPath)), _contentFile(_contentPath + std::string(extension)), _file(std::move(file))
 {}
 
 Asset& Import::Add(const Type& type, std::string partName)
 {
-    Asset& asset = partName.empty() ? AssetStore::Add(type, Name(), _contentPath)
-                                    : AssetStore::Add(type, partName, _contentPath + '#' + partName);
+    Asset& asset = partName.empty() ? AssetStore::Add(type, Name(), _contentPath, _contentFile)
+                                    : AssetStore::Add(type, partName, _contentPath + '#' + partName, _contentFile);
     ContentLoad::Track(asset);
     _parts.push_back({std::move(partName), asset});
     return asset;
@@ -20,6 +20,7 @@ Asset& Import::Add(const Type& type, std::string partName)
 SceneObject& Import::AddTemplate(const Type& transformKind)
 {
     SceneObject& root = SceneObject::CreateDormant(Name(), Scenes::Templates(), nullptr, transformKind);
+    root.SetContentFile(_contentFile);
     ContentLoad::Track(root);
     SetTemplate(root);
     return root;

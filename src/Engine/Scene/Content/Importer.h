@@ -12,9 +12,12 @@ public:
         Ref<Object> object;
     };
 
-    Import(std::string contentPath, std::filesystem::path file);
+    /// `extension` is the kind's, such as ".template.json".
+    Import(std::string contentPath, std::string_view extension, std::filesystem::path file);
 
     const std::string& ContentPath() const { return _contentPath; }
+    /// The content path with the extension, "Models/Hero.model.json", by which messages name the file.
+    const std::string& ContentFile() const { return _contentFile; }
     const std::filesystem::path& File() const { return _file; }
 
     /// The file's own asset, or with a name the one that "Path#name" means. `OnLoaded` follows after the import.
@@ -39,6 +42,7 @@ public:
 
 private:
     std::string _contentPath;
+    std::string _contentFile;
     std::filesystem::path _file;
     std::vector<Part> _parts;
 };

@@ -47,18 +47,51 @@ std::shared_ptr<Import> GetImport(std::string_view path, const FileKind& kind)
     if (file.empty())
         return nullptr;
 
-    const auto import = imports[name] = std::make_shared<Import>(std::string(path), file);
+    const auto import = imports[name] = std::make_shared<Import>(std::string(path), kind.extension, file);
     try {
         ContentLoad::Run([&] { kind.import(*import); });
+    } catch (const ContentError& error) {
+        imports.erase(name);
+        throw error.Within(name, {});
     } catch (const std::exception& fault) {
         imports.erase(name);
-        const std::string_view message = fault.what();
-        throw ContentError(message.starts_with(name) ? std::string(message) : fmt::format("{}: {}", name, message));
+        throw ContentError(name, {}, fault.what());
     }
     return import;
 }
 
 } // namespace
+
+ContentError::ContentError(std::string file, std::string place, std::string message)
+    : ContentError({{std::move(file), std::move(place)}}, std::move(message))
+{}
+
+ContentError::ContentError(std::vector<Step> steps, std::string message)
+    : runtime_error(Describe(steps, message)), _steps(std::move(steps)), _message(std::move(message))
+{}
+
+ContentError ContentError::Within(const std::string& file, const std::string& place) const
+{
+    // A file named without a place says nothing that the fault's own file does not.
+    if (!_steps.empty() && (_steps.front().file == file || place.empty()))
+        return *this;
+    std::vector<Step> steps{{file, place}};
+    steps.insert(steps.end(), _steps.begin(), _steps.end());
+    return {std::move(steps), _message};
+}
+
+std::string ContentError::Describe(std::span<const Step> steps, const std::string& message)
+{
+    constexpr std::size_t Shown = 2; // the fault's own place, and the one that led to it
+    std::string text;
+    for (const Step& step : steps.subspan(steps.size() > Shown ? steps.size() - Shown : 0)) {
+        for (const std::string* part : {&step.file, &step.place}) {
+            if (!part->empty())
+                text += *part + ": ";
+        }
+    }
+    return text + message;
+}
 
 Importer::Importer(std::string extension, void (*import)(Import&))
 {

@@ -3,11 +3,34 @@
 #include "Engine/Scene/Asset.h"
 
 #include <filesystem>
+#include <span>
 
-/// Faulty or missing content. Its message names the file and the place in it.
+/// Faulty or missing content. Its message names the file and the place in it, and, for a file that was reached from
+/// another, the place there that led to it: "Levels/Level7.asset.json: Arenas[0].Waves[1]:
+/// Levels/Waves/Pack.asset.json: Mobs[0].Position: expected ...". That is all that a modder needs to find it, so each
+/// file is named once, at its innermost place, and what led to the one that led to it is left out.
 class ContentError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    /// A fault that says itself where it is, if anywhere.
+    explicit ContentError(const std::string& message) : ContentError({}, message) {}
+    /// A fault at `place` in `file`, such as "Mobs[0].Position"; the place may be empty.
+    ContentError(std::string file, std::string place, std::string message);
+
+    /// The same fault, met at `place` in `file` on the way to it. In the same file the fault's own place is nearer.
+    ContentError Within(const std::string& file, const std::string& place) const;
+
+private:
+    struct Step {
+        std::string file;
+        std::string place;
+    };
+
+    ContentError(std::vector<Step> steps, std::string message);
+    static std::string Describe(std::span<const Step> steps, const std::string& message);
+
+    /// The outermost first.
+    std::vector<Step> _steps;
+    std::string _message;
 };
 
 /// Assets and templates by content path: a file's path under a content folder, without its extension, such as

@@ -74,7 +74,11 @@ SceneObject& TreeReader::BuildTemplate(const ContentNode& node, const std::strin
 
 void TreeReader::BuildSceneRoot(const ContentNode& node)
 {
-    Apply(Create(node, {}), node, {});
+    SceneObject& root = Create(node, {});
+    // One that nests a template comes from that template.
+    if (!node.Member("template"))
+        root.SetContentFile(node.File());
+    Apply(root, node, {});
 }
 
 void TreeReader::AddRequiredComponents()
@@ -97,6 +101,7 @@ SceneObject& TreeReader::BuildFile(const ContentNode& node, const Site& site)
 {
     _nesting.push_back(node.File());
     SceneObject& root = Create(node, site);
+    root.SetContentFile(node.File());
     Apply(root, node, root.GetTransform());
     _nesting.pop_back();
     return root;

@@ -11,13 +11,14 @@ auto& assets = *new std::vector<std::unique_ptr<Asset>>;
 
 } // namespace
 
-Asset& AssetStore::Add(const Type& type, std::string name, std::string contentPath)
+Asset& AssetStore::Add(const Type& type, std::string name, std::string contentPath, std::string_view contentFile)
 {
     if (!type.DerivesFrom(TypeOf<Asset>()))
         throw std::invalid_argument(type.name + " is not an asset");
     std::unique_ptr<Asset> asset(static_cast<Asset*>(type.NewObject().release()));
     asset->_name = std::move(name);
     asset->_contentPath = std::move(contentPath);
+    asset->_contentFile = Asset::KeepFileName(contentFile);
     return *assets.emplace_back(std::move(asset));
 }
 

@@ -1,8 +1,6 @@
 #include "Engine/Scene/Internal/Lifecycle.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/System/Application.h"
-#include "Engine/Core/Text/TypeName.h"
 #include "Engine/Scene/Internal/FrameHooks.h"
 #include "Engine/Scene/Scene.h"
 
@@ -26,17 +24,6 @@ void Collect(const Transform& top, std::vector<Ref<Component>>& components)
         Collect(*child, components);
 }
 
-std::string WhatOf(std::exception_ptr exception)
-{
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& known) {
-        return known.what();
-    } catch (...) {
-        return "an unknown exception";
-    }
-}
-
 } // namespace
 
 void Lifecycle::BeginStart(const Scene& scene)
@@ -53,20 +40,16 @@ void Lifecycle::EndStarts()
 
 void Lifecycle::HookFailed(Component& component, std::exception_ptr exception)
 {
-    Log::WriteException(exception, &component);
     for (const auto& [scene, components] : starting) {
-        if (std::ranges::count(components, Ref(component)) > 0) {
-            Application::Fail(fmt::format("{} cannot be started: {}, at {} ({})", scene, WhatOf(exception),
-                                          component.Path(), ShortTypeName(typeid(component))));
-            return;
-        }
+        if (std::ranges::count(components, Ref(component)) > 0)
+            return Log::Fault(exception, &component, fmt::format("{} cannot be started", scene));
     }
+    Log::Fault(exception, &component);
 }
 
 void Lifecycle::LoadFailed(const Scene& scene, std::exception_ptr exception)
 {
-    Log::WriteException(exception, nullptr);
-    Application::Fail(fmt::format("{} cannot be started: {}", scene.Path(), WhatOf(exception)));
+    Log::Fault(exception, nullptr, fmt::format("{} cannot be started", scene.Path()));
 }
 
 void Lifecycle::Refresh(std::span<const Ref<Transform>> tops)

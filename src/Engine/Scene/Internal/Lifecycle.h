@@ -15,13 +15,12 @@ public:
     /// The last hooks of a component. False when it has had them already.
     static bool Finish(Component& component);
 
-    /// The scene is about to be activated. Until the start hooks of the next frame have run (`EndStarts`), an
-    /// exception that escapes a create, enable or start hook of one of its components fails the program, as does
-    /// one thrown by a listener of its load: a scene that cannot start cannot be played, and whoever waits for it,
-    /// such as a loading screen, would wait for ever.
+    /// The scene is about to be activated. Until the start hooks of the next frame have run (`EndStarts`), the reason
+    /// for which an exception that escapes a create, enable or start hook of one of its components fails the
+    /// program, or one thrown by a listener of its load, says that the scene cannot be started.
     static void BeginStart(const Scene& scene);
     static void EndStarts();
-    /// Calls a hook of the component, and logs an exception that escapes it.
+    /// Calls a create, enable or start hook of the component. An exception that escapes it ends the program.
     template <class Work>
     static void Guard(Component& component, Work&& work)
     {
@@ -31,7 +30,7 @@ public:
             HookFailed(component, std::current_exception());
         }
     }
-    /// Fails the program as `BeginStart` says, for an exception that escapes a listener of the scene's load.
+    /// Fails the program, as `BeginStart` says, for an exception that escapes a listener of the scene's load.
     static void LoadFailed(const Scene& scene, std::exception_ptr exception);
 
     static void NotifyParentChanged(SceneObject& top);

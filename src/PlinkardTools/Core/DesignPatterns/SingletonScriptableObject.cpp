@@ -28,7 +28,6 @@ void SingletonScriptableObjectBase::OnBeforeSceneLoad()
             if (const auto settings = Resources::Find<SingletonScriptableObjectBase>(attribute->Filename()))
                 settings->Initialize();
         } catch (const ContentError& error) {
-            Log::Write(LogType::Error, error.what());
             Application::Fail(error.what());
         }
     }

@@ -51,7 +51,6 @@ bool SaveData::Load()
         wasRead = SerializationManager::OverwriteFromJson(*this, path);
     } catch (const UnreadableFile& error) {
         // Neither missing nor damaged: the file stays as it is, and so does every other, until it can be read.
-        Log::Error("[Save] {}", error.what());
         Application::FailToRead(error);
         return false;
     }

@@ -17,11 +17,9 @@ constexpr int BeforeTheSingletons = -2000;
 const LoadHook loadHook(LoadPhase::BeforeFirstScene, &Bootstrapper::BeforeSceneLoad);
 
 /// Only the start sequence ends the loading screen, so a boot that stops short of it fails the program rather than
-/// leave the player waiting for ever. What was logged already is not logged again.
-void CannotBoot(std::string why, bool isLogged = false)
+/// leave the player waiting for ever.
+void CannotBoot(std::string why)
 {
-    if (!isLogged)
-        Log::Error("[FRAMEWORK] {}", why);
     Application::Fail(std::move(why));
 }
 
@@ -79,8 +77,7 @@ void Bootstrapper::Initialise(bool skipSplashScreen)
     const auto config = FrameworkSettings::GetBootstrapperSettings();
     if (!config) {
         return CannotBoot(fmt::format("Cannot boot: {}.asset.json has no BootstrapperSettings among its _modules",
-                                      FrameworkSettings::ContentPath),
-                          true);
+                                      FrameworkSettings::ContentPath));
     }
     LoadModules(*config);
     StartSequence(skipSplashScreen);

@@ -110,7 +110,12 @@ void LevelLoadedHandler::Execute()
 
 std::string LevelLoadedHandler::Subject() const
 {
-    return "The level " + _levelData->Path();
+    return "The level";
+}
+
+const Object* LevelLoadedHandler::Context() const
+{
+    return _levelData.Get();
 }
 
 void GameLoadHandler::Execute()

@@ -61,6 +61,7 @@ public:
 
 protected:
     std::string Subject() const override;
+    const Object* Context() const override;
 
 private:
     Ref<LevelData> _levelData;
