@@ -210,8 +210,8 @@ TEST(NavSurface, ASceneWhoseGroundCannotBeBuiltDoesNotStart)
     Scenes::Load("Pit");
     RunFrames();
     EXPECT_TRUE(Application::IsQuitRequested());
-    EXPECT_EQ(Application::Failure(),
-              "Pit cannot be started: The navigation geometry has no ground to walk on, at Floor (NavSurface)");
+    EXPECT_EQ(Application::Failure(), "Pit.scene.json: Pit cannot be started: The navigation geometry has no ground to "
+                                      "walk on, at Floor (NavSurface)");
 }
 
 } // namespace
