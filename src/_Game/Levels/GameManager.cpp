@@ -6,6 +6,7 @@
 #include "_Game/Analytics/AnalyticMaster.h"
 #include "_Game/Boot/BootstrapperDefinition.h"
 #include "_Game/Boot/Clocks/Chronos.h"
+#include "_Game/Boot/StartWatch.h"
 #include "_Game/Hud/Floating/FloaText.h"
 #include "_Game/Levels/Data/LevelLibrary.h"
 #include "_Game/Levels/Rank/RankMaster.h"
@@ -33,6 +34,7 @@ void GameManager::Hub()
 {
     TryUnload();
     _currentScene = _hub;
+    StartWatch::Expect("the hub");
     BootstrapperDefinition::LoadSceneData(_hub)->Start();
 }
 
@@ -41,6 +43,7 @@ void GameManager::Load(Ref<LevelData> levelData, int /*levelIndex*/)
     TryUnload();
     _currentScene = levelData->MapData;
     const int index = _gameLibrary->Levels()->GetLevelIndex(*levelData).value_or(0);
+    StartWatch::Expect("the level " + levelData->Path());
     BootstrapperDefinition::LoadLevelSequence(levelData, index, OnlyWorld)->Start();
 }
 

@@ -7,6 +7,7 @@
 #include "PlinkardTools/LoaderManager/LoaderManager.h"
 #include "PlinkardTools/MenuManager/Curtain/Transitioner.h"
 #include "PlinkardTools/MenuManager/MenuManager.h"
+#include "_Game/Boot/StartWatch.h"
 #include "_Game/Levels/Data/LevelData.h"
 #include "_Game/Levels/Flow/Level.h"
 
@@ -57,7 +58,11 @@ void SceneLoaderHandler::Execute()
     LoaderManager::ProgressCallback onProgress;
     if (const auto screen = SceneLoadingScreen::Instance())
         onProgress = Bind(screen.Get(), &SceneLoadingScreen::UpdateProgress);
-    LoaderManager::Instance()->Load(_sceneData, {}, onProgress, Bind(this, &FrameworkHandler::Continue));
+    const auto onFinish = Bind(this, [this] {
+        StartWatch::Arrive();
+        Continue();
+    });
+    LoaderManager::Instance()->Load(_sceneData, {}, onProgress, onFinish);
 }
 
 void TransitionHandler::Execute()
