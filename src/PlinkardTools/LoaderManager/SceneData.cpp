@@ -2,6 +2,7 @@
 
 #include "Engine/Core/System/Application.h"
 #include "Engine/Engine.h"
+#include "Engine/Scene/Content/ContentFiles.h"
 #include "PlinkardTools/Core/DesignPatterns/CoroutineService.h"
 #include "PlinkardTools/Core/Extensions/MathX.h"
 #include "PlinkardTools/Core/Logging.h"
@@ -183,7 +184,7 @@ void SceneData::OnSceneLoaded(const Request& request)
     const Ref<SceneContent> content = FindContent(*scene);
     if (!content) {
         Chatter::Error("Content does not exist in scene " + scene->Name());
-        GiveUp(request.id, "the scene " + scene->Name() + " holds no SceneContent");
+        GiveUp(request.id, scene->Path() + ContentFiles::SceneExtension + " holds no SceneContent");
         return;
     }
 

@@ -178,7 +178,8 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
     const std::pair<std::string, std::string> cases[] = {
         {R"({"components": {"Gait": {}}})", "Bad.template.json: components.Gait: unknown type"},
         {R"({"components": {"GateStyle": {}}})", "components.GateStyle: GateStyle is not a component"},
-        {R"({"layer": 40})", "Bad.template.json: layer: layer 40"},
+        {R"({"layer": 40, "components": {}})", "Bad.template.json: layer: layer 40"},
+        {R"({"name": "Husk"})", "Bad.template.json: a template holds components, children or a template"},
         {R"({"children": [)", "Bad.template.json: parse error at line 1"},
         {std::string(100'000, '['), "Bad.template.json: nested more than"},
         {R"({"template": "Loop"})", "Loop.template.json: children[0].template: the template Bad contains itself"},

@@ -46,7 +46,7 @@ protected:
         WriteContent("Scenes.asset.json", R"({"type": "SceneList", "scenes": ["First", "Hub"]})");
         WriteContent("Hub.scene.json", R"({"objects": [{"name": "Hub", "components": {"SceneContent": {}}}]})");
         WriteContent("Progress.asset.json", R"({"type": "ScriptableSaveData"})");
-        WriteContent("Tool.template.json", "{}");
+        WriteContent("Tool.template.json", R"({"components": {}})");
         WriteSettings(R"({"type": "BootstrapperSettings", "_modules": [{"_template": "Tool"}]},)");
 
         Bootstrapper::SetLoadSystems([] { Resources::Require<SaveData>("Progress")->Load(); });

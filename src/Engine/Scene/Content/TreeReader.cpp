@@ -99,6 +99,10 @@ void TreeReader::ReadFields()
 
 SceneObject& TreeReader::BuildFile(const ContentNode& node, const Site& site)
 {
+    // A file emptied by mistake would otherwise make an object with nothing on it, and what needed its components
+    // would fail far from here, naming its own file.
+    if (!node.Member("components") && !node.Member("children") && !node.Member("template"))
+        node.Fail("a template holds components, children or a template of its own, and this one holds none");
     _nesting.push_back(node.File());
     SceneObject& root = Create(node, site);
     root.SetContentFile(node.File());
