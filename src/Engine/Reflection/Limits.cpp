@@ -179,6 +179,10 @@ const Range* Limits::RangeOf(const Field& field)
     return own ? own : field.type->attributes.Find<Range>();
 }
 
+Limits::FieldFault::FieldFault(std::string fieldName, std::string_view fault)
+    : std::invalid_argument(fmt::format("{} {}", fieldName, fault)), field(std::move(fieldName))
+{}
+
 std::optional<Limits::Missing> Limits::FindMissing(const Type& type, const void* record)
 {
     for (const Field& field : type.fields) {

@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 /// The numbers that a field or a parameter may hold, declared once beside it so that the content loader, saves and
 /// the inspector all refuse the same ones: `.With(Range{1, 500})`, `.With(Range::AtLeast(0))`. On a vector, a list
@@ -71,6 +73,14 @@ struct Missing {
     const Field* field = nullptr;
     /// "_pathway must be set", "Arenas must not be empty".
     std::string message;
+};
+
+/// Thrown by a type's own check when the value of one field is what is wrong, so that content is refused where that
+/// field was last written, which may be a file that overrides another: `throw Limits::FieldFault("_prefab", "must be
+/// set when Enabled is on")`, whose message is "_prefab must be set when Enabled is on".
+struct FieldFault : std::invalid_argument {
+    FieldFault(std::string fieldName, std::string_view fault);
+    std::string field;
 };
 
 /// The range that the field declares, or else that its type declares for all its uses; null when neither does.

@@ -42,7 +42,7 @@ void AudioData::Describe(TypeBuilder<AudioData>& type)
 void AudioData::Check() const
 {
     if (_minPitch > _maxPitch)
-        throw std::invalid_argument(fmt::format("_minPitch is {}, above _maxPitch, {}", _minPitch, _maxPitch));
+        throw Limits::FieldFault("_minPitch", fmt::format("is {}, above _maxPitch, {}", _minPitch, _maxPitch));
 }
 
 Ref<AudioObject> AudioData::Play()

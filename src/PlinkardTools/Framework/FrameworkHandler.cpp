@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/System/Application.h"
+#include "PlinkardTools/Framework/Boot/Bootstrapper.h"
 
 namespace PlinkardFramework {
 
@@ -16,6 +17,11 @@ void FrameworkHandler::Run()
     } catch (...) {
         Log::Fault(std::current_exception(), Context(), Subject() + " cannot go on");
     }
+}
+
+const Object* FrameworkHandler::Context() const
+{
+    return Bootstrapper::Running().Get();
 }
 
 void FrameworkHandler::Continue()

@@ -40,8 +40,9 @@ protected:
     virtual void OnSequenceInterrupted() {}
     /// What cannot go on when this step throws, for the program's last line.
     virtual std::string Subject() const { return "The game"; }
-    /// What the step sets up, whose content file that line names; none by default.
-    virtual const Object* Context() const { return nullptr; }
+    /// What the step sets up, whose content file that line names: by default the bootstrapper, since what a step
+    /// finds missing is one of the boot scene's objects.
+    virtual const Object* Context() const;
 
 private:
     std::shared_ptr<FrameworkHandler> _nextHandler;

@@ -60,9 +60,9 @@ void MenuManager::Check() const
     if (!UseScreenSpaceCamera)
         return;
     if (!_screenSpaceCameraPrefab)
-        throw std::invalid_argument("_screenSpaceCameraPrefab must be set when UseScreenSpaceCamera is on");
+        throw Limits::FieldFault("_screenSpaceCameraPrefab", "must be set when UseScreenSpaceCamera is on");
     if (!_uiFeedbackPrefab)
-        throw std::invalid_argument("_uiFeedbackPrefab must be set when UseScreenSpaceCamera is on");
+        throw Limits::FieldFault("_uiFeedbackPrefab", "must be set when UseScreenSpaceCamera is on");
 }
 
 void MenuManager::OnCreate()

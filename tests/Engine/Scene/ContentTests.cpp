@@ -91,6 +91,13 @@ public:
         type.Field("spares", &Latch::spares).With(Optional{});
         type.Field("spring", &Latch::spring).With(Required{});
         type.Field("catch", &Latch::latchCatch);
+        type.Check(&Latch::Check);
+    }
+
+    void Check() const
+    {
+        if (rate > 100 && !handle)
+            throw Limits::FieldFault("handle", "must be set when rate is above 100");
     }
 
     Ref<Transform> bolt;
@@ -225,6 +232,8 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
                                                                  "spring": {"type": "SpringHinge"}}},
                                            "children": [{"name": "Bolt"}]})");
     WriteContent("Loose.template.json", R"({"template": "Latch", "components": {"Latch": {"bolt": null}}})");
+    WriteContent("Unhandled.template.json",
+                 R"({"template": "Latch", "components": {"Latch": {"handle": null, "rate": 1}}})");
     const auto latch = [](std::string_view fields) {
         return fmt::format(R"({{"template": "Latch", "components": {{"Latch": {{{}}}}}}})", fields);
     };
@@ -246,6 +255,9 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
         {R"({"components": {"Latch": {"pins": ["."], "spring": {"type": "SpringHinge"}}}})",
          place + ": bolt must be set"},
         {R"({"template": "Loose"})", "Loose.template.json: components.Latch: bolt must be set"},
+        {latch(R"("rate": 101)"), place + ": handle must be set when rate is above 100"},
+        {R"({"template": "Unhandled", "components": {"Latch": {"rate": 101}}})",
+         "Unhandled.template.json: components.Latch: handle must be set when rate is above 100"},
     };
     for (const auto& [text, message] : cases) {
         WriteContent("Bad.template.json", text);

@@ -5,19 +5,20 @@
 
 namespace {
 
-struct EmptyFile {
+struct BareFile {
     const char* name;
     const char* file;
+    const char* text;
     const char* reason;
 };
 
-class BootsThatStartNothing : public TestGame, public testing::WithParamInterface<EmptyFile> {};
+class BootsThatStartNothing : public TestGame, public testing::WithParamInterface<BareFile> {};
 
 TEST_P(BootsThatStartNothing, EndTheGameWhenTheirTimeIsUpAndNameTheFile)
 {
-    const auto [name, file, reason] = GetParam();
+    const auto [name, file, text, reason] = GetParam();
     WriteVeteranSave();
-    WriteContent(file, "{}");
+    WriteContent(file, text);
     ASSERT_TRUE(FrameLoop::Start(0));
     RunSeconds(StartWatch::StartSeconds - 1);
     EXPECT_EQ(Application::Failure(), "");
@@ -29,12 +30,12 @@ TEST_P(BootsThatStartNothing, EndTheGameWhenTheirTimeIsUpAndNameTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     , BootsThatStartNothing,
-    testing::Values(EmptyFile{"NoGameManager", "Boot/GameManager.template.json",
-                              "Scenes/Boot.scene.json: neither the hub nor a level had come up 5 s after the start, "
-                              "since it holds no GameManager"},
-                    EmptyFile{"NoBootstrapper", "Scenes/Boot.scene.json",
-                              "Scenes/Boot.scene.json: neither the hub nor a level had come up 5 s after the start, "
-                              "since it holds no Bootstrapper"}),
+    testing::Values(BareFile{"NoGameManager", "Boot/GameManager.template.json", R"({"children": []})",
+                             "Scenes/Boot.scene.json: neither the hub nor a level had come up 5 s after the start, "
+                             "since it holds no GameManager"},
+                    BareFile{"NoBootstrapper", "Scenes/Boot.scene.json", "{}",
+                             "Scenes/Boot.scene.json: neither the hub nor a level had come up 5 s after the start, "
+                             "since it holds no Bootstrapper"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -27,10 +27,10 @@ struct Load {
 std::optional<Load> load;
 
 /// Where the field was last written for the object, among the checks still waiting and the one being run.
-const Check& CheckThatSets(const Check& running, const Field& field)
+const Check& CheckThatSets(const Check& running, std::string_view field)
 {
     const auto names = [&](const Check& check) {
-        return check.object == running.object && std::ranges::count(check.namedFields, field.name) > 0;
+        return check.object == running.object && std::ranges::count(check.namedFields, field) > 0;
     };
     if (names(running))
         return running;
@@ -48,11 +48,14 @@ void RunChecks()
             continue;
         const Type& type = check.object->GetType();
         if (const auto missing = Limits::FindMissing(type, InstanceOf(*check.object))) {
-            const Check& setter = CheckThatSets(check, *missing->field);
+            const Check& setter = CheckThatSets(check, missing->field->name);
             throw ContentError(setter.file, setter.place, missing->message);
         }
         try {
             type.Check(InstanceOf(*check.object));
+        } catch (const Limits::FieldFault& fault) {
+            const Check& setter = CheckThatSets(check, fault.field);
+            throw ContentError(setter.file, setter.place, fault.what());
         } catch (const std::exception& fault) {
             throw ContentError(check.file, check.place, fault.what());
         }

@@ -58,8 +58,10 @@ void Bootstrapper::OnStart()
     // No scene existed yet when the context was recorded.
     if (!PlayerContext.StartingScene)
         PlayerContext.StartingScene = Scenes::Active();
-    if (PlayerContext.FromStartScene)
-        Initialise();
+    if (!PlayerContext.FromStartScene)
+        return;
+    _running = *this;
+    Initialise();
 }
 
 void Bootstrapper::Initialise(bool skipSplashScreen)

@@ -43,6 +43,9 @@ public:
     static bool UnloadModules();
 
     static PlayerContextInfo PlayerContext;
+    /// The one that started the start sequence, in the boot scene, whose objects the sequence's steps use; none
+    /// before it starts or once it is gone.
+    static Ref<Bootstrapper> Running() { return _running; }
 
     static inline Event<> SystemLoading;
     /// A subscriber puts the start sequence into the argument; the last one's counts.
@@ -55,6 +58,7 @@ private:
     static void StartSequence(bool skipSplashScreen);
 
     static inline std::optional<ModuleLoader> _moduleLoader;
+    static inline Ref<Bootstrapper> _running;
 };
 
 } // namespace PlinkardFramework

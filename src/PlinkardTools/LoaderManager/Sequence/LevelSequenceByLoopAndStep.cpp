@@ -54,7 +54,7 @@ void LevelSequenceByLoopAndStep::Describe(TypeBuilder<LevelSequenceByLoopAndStep
 void LevelSequenceByLoopAndStep::Check() const
 {
     if (_loops.empty() && !_defaultlevel)
-        throw std::invalid_argument("_defaultlevel must be set when there are no _loops");
+        throw Limits::FieldFault("_defaultlevel", "must be set when there are no _loops");
 }
 
 Ref<ContentData> LevelSequenceByLoopAndStep::GetLevel(int index)

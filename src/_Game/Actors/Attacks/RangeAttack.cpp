@@ -19,7 +19,7 @@ void RangeAttack::Describe(TypeBuilder<RangeAttack>& type)
 void RangeAttack::Check() const
 {
     if (_speed <= 0)
-        throw std::invalid_argument("_speed must be above 0, or the projectile never lands");
+        throw Limits::FieldFault("_speed", "must be above 0, or the projectile never lands");
 }
 
 void RangeAttack::TriggerAttack()

@@ -27,8 +27,8 @@ void PlayerEffectReceiver::CheckStartingWeapon() const
         return equip && equip->Weapon() && equip->Weapon()->Tier == 0;
     };
     if (std::ranges::none_of(_startingEffects, equipsAFirstWeapon)) {
-        throw std::invalid_argument("_startingEffects must give the player a weapon to start with: a WeaponEquipEffect "
-                                    "whose Weapon has Tier 0, such as Effects/Weapons/Pistol1");
+        throw Limits::FieldFault("_startingEffects", "must give the player a weapon to start with: a WeaponEquipEffect "
+                                                     "whose Weapon has Tier 0, such as Effects/Weapons/Pistol1");
     }
 }
 

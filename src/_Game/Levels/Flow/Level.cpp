@@ -92,7 +92,7 @@ void Level::CheckTutorial() const
 {
     // A map may have no tutorial; one that has an arena for it must say what is played there.
     if (_tutorialArena && !_tutorialArenaData)
-        throw std::invalid_argument("_tutorialArenaData must be set, since _tutorialArena is");
+        throw Limits::FieldFault("_tutorialArenaData", "must be set, since _tutorialArena is");
 }
 
 float Level::Difficulty()
