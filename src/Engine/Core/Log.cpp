@@ -85,9 +85,11 @@ void Log::Fault(std::exception_ptr exception, const Object* context, std::string
 
     const std::string_view file = context ? context->ContentFile() : std::string_view();
     std::string message = WhatOf(exception);
+    // A content fault names its own file first, and once is enough.
+    const bool namesFile = file.empty() || message.starts_with(fmt::format("{}: ", file));
     if (!stage.empty())
         message = fmt::format("{}: {}", stage, message);
-    if (!file.empty())
+    if (!namesFile)
         message = fmt::format("{}: {}", file, message);
     LogEntry entry{LogType::Exception, std::move(message), TraceOf(context)};
     Application::Record(entry.trace.empty() ? entry.message : fmt::format("{}, at {}", entry.message, entry.trace));

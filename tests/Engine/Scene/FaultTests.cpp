@@ -5,7 +5,7 @@
 namespace {
 
 /// Where a snare throws from.
-enum class Way { Update, Routine, Handler, Quit };
+enum class Way { Update, Routine, Handler, Quit, NamingItsFile };
 
 /// Rings in each update.
 class Bell final : public Component {
@@ -44,6 +44,9 @@ private:
     {
         if (IsArmed() && way == Way::Update)
             Throw();
+        // As a content fault met in play does.
+        if (IsArmed() && way == Way::NamingItsFile)
+            throw std::runtime_error(fmt::format("{}: Missing reference: the Transform was never set", ContentFile()));
     }
 
     void OnApplicationQuit() override
@@ -107,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "Springs/Spring.template.json: Missing reference: the Transform was never set, at "
                           "Trap(Clone)/Spring (Snare)"},
                     Fault{"AHandler", Way::Handler, "Spring",
+                          "Springs/Spring.template.json: Missing reference: the Transform was never set, at "
+                          "Trap(Clone)/Spring (Snare)"},
+                    Fault{"OneThatNamesItsFile", Way::NamingItsFile, "Spring",
                           "Springs/Spring.template.json: Missing reference: the Transform was never set, at "
                           "Trap(Clone)/Spring (Snare)"},
                     Fault{"APartOfTheFile", Way::Update, "Plain",
