@@ -39,9 +39,9 @@ Routine UntilDone(Scenes::Operation operation)
 }
 
 /// Whoever waits for the content would wait for ever, behind a loading screen, so the game ends and says why.
-void GiveUp(const std::string& id, const std::string& reason)
+void GiveUp(const std::string& subject, const std::string& reason)
 {
-    Application::Fail(fmt::format("{} cannot be loaded: {}", id, reason.empty() ? "see the log" : reason));
+    Application::Fail(fmt::format("{} cannot be loaded: {}", subject, reason.empty() ? "see the log" : reason));
 }
 
 Ref<SceneContent> FindContent(const Scene& scene)
@@ -73,8 +73,8 @@ void SceneData::Preload(ProgressCallback onProgress, FinishCallback onFinish)
     if (!ContentIsAddressable())
         return;
     _isPreloaded = false;
-    CoroutineService::Start(AdressableProgressPreload(
-        this, {Id(), Scenes::PreloadAsync(_sceneAdressableReference), std::move(onProgress), std::move(onFinish)}));
+    CoroutineService::Start(AdressableProgressPreload(this, {Subject(), Scenes::PreloadAsync(_sceneAdressableReference),
+                                                             std::move(onProgress), std::move(onFinish)}));
 }
 
 Routine SceneData::AdressableProgressPreload(Ref<SceneData> data, Request request)
@@ -108,14 +108,14 @@ void SceneData::Load(ProgressCallback onProgress, FinishCallback onFinish, bool 
 
 void SceneData::LoadScene(ProgressCallback onProgress, FinishCallback onFinish, bool autoActive)
 {
-    CoroutineService::Start(CheckLoadProgression(this, {Id(), BeginLoad(_sceneReference.SceneBuildIndex()),
+    CoroutineService::Start(CheckLoadProgression(this, {Subject(), BeginLoad(_sceneReference.SceneBuildIndex()),
                                                         std::move(onProgress), std::move(onFinish), autoActive}));
 }
 
 void SceneData::LoadAsAdressable(ProgressCallback onProgress, FinishCallback onFinish, bool autoActive)
 {
-    CoroutineService::Start(AdressableProgressLoad(
-        this, {Id(), BeginLoad(_sceneAdressableReference), std::move(onProgress), std::move(onFinish), autoActive}));
+    CoroutineService::Start(AdressableProgressLoad(this, {Subject(), BeginLoad(_sceneAdressableReference),
+                                                          std::move(onProgress), std::move(onFinish), autoActive}));
 }
 
 Scenes::Operation SceneData::BeginLoad(const SceneKey& key)
@@ -131,7 +131,7 @@ Routine SceneData::CheckLoadProgression(Ref<SceneData> data, Request request)
     float velocity = 0;
     for (float elapsed = 0, shown = 0; shown < 1;) {
         if (operation.status == SceneOperation::Status::Failed) {
-            GiveUp(request.id, operation.error);
+            GiveUp(request.subject, operation.error);
             co_return;
         }
         shown = Math::SmoothDamp(shown, TargetProgress(elapsed, operation.progress), velocity, SmoothingSeconds,
@@ -157,18 +157,24 @@ Routine SceneData::AdressableProgressLoad(Ref<SceneData> data, Request request)
         co_await NextFrame{};
     }
     if (operation.status == SceneOperation::Status::Failed) {
-        GiveUp(request.id, operation.error);
+        GiveUp(request.subject, operation.error);
         co_return;
     }
     if (data)
         data->OnSceneLoaded(request);
 }
 
+std::string SceneData::Subject() const
+{
+    const std::string_view file = ContentFile();
+    return file.empty() ? Id() : fmt::format("{}: {}", file, Id());
+}
+
 void SceneData::SceneIsLoaded(const SceneOperation& operation)
 {
     // Here rather than in the next frame, so that the reason is said once, as the game's last line.
     if (operation.status == SceneOperation::Status::Failed)
-        return GiveUp(Id(), operation.error);
+        return GiveUp(Subject(), operation.error);
     if (!_shouldBeActiveScene || !operation.scene)
         return;
     Scenes::SetActive(*operation.scene);
@@ -184,7 +190,7 @@ void SceneData::OnSceneLoaded(const Request& request)
     const Ref<SceneContent> content = FindContent(*scene);
     if (!content) {
         Chatter::Error("Content does not exist in scene " + scene->Name());
-        GiveUp(request.id, scene->Path() + ContentFiles::SceneExtension + " holds no SceneContent");
+        GiveUp(request.subject, scene->Path() + ContentFiles::SceneExtension + " holds no SceneContent");
         return;
     }
 

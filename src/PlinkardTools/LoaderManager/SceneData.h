@@ -39,8 +39,8 @@ private:
 
     /// Each load keeps its own, so that any number can be under way at once.
     struct Request {
-        /// The asset's, for a load that fails.
-        std::string id;
+        /// What a load that fails names: the asset's file and id.
+        std::string subject;
         Operation operation;
         ProgressCallback onProgress;
         FinishCallback onFinish;
@@ -53,6 +53,8 @@ private:
     static Routine AdressableProgressPreload(Ref<SceneData> data, Request request);
     static Routine CheckUnloadProgression(std::string id, Operation load, SceneKey key, UnloadCallback onFinish);
 
+    /// "Levels/Maps/Shore.asset.json: Shore", or the id alone for an asset of no file.
+    std::string Subject() const;
     Operation BeginLoad(const SceneKey& key);
     void BeginUnload(const SceneKey& key, UnloadCallback onFinishUnload);
     void SceneIsLoaded(const SceneOperation& operation);

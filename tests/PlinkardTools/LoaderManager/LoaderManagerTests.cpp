@@ -159,7 +159,8 @@ TEST_F(Loader, FailuresAreLoggedOnlyAPreloadStillFinishesAndALoadThatCannotEndsT
     RunSeconds(2);
     EXPECT_EQ(finishes, 0);
     EXPECT_TRUE(Application::IsQuitRequested());
-    EXPECT_EQ(Application::Failure(), "Nowhere cannot be loaded: There is no scene with build index 7");
+    EXPECT_EQ(Application::Failure(),
+              "Data/Nowhere.asset.json: Nowhere cannot be loaded: There is no scene with build index 7");
 
     ExpectLog("Lost");
     ExpectLog("Preload Lost failed");
