@@ -20,7 +20,6 @@ void VaultDemo::Describe(TypeBuilder<VaultDemo>& type)
     const Debugger::Command command;
     type.Method("Gain", &VaultDemo::Gain).Parameter("amount", Value::Of(1.0f)).With(command);
     type.Method("Spend", &VaultDemo::Spend).Parameter("amount", Value::Of(1.0f)).With(command);
-    type.Method("Store", &VaultDemo::Store).With(command);
 }
 
 void VaultDemo::Gain(float amount)
@@ -35,18 +34,14 @@ void VaultDemo::Spend(float amount)
         account1->Spend(currency, amount);
 }
 
-void VaultDemo::Store()
-{
-    Vault::Save(true);
-}
-
 void VaultDemo::OnStart()
 {
     Vault::Initialize();
     if (!Vault::IsInitialized())
         return;
-    account1 = Vault::OpenAccount("vault1");
-    account2 = Vault::OpenAccount("vault2");
+    // Apart from the vault, since a demo started on the player's folder must leave the player's vault as it was.
+    account1 = std::make_shared<Account>("vault1");
+    account2 = std::make_shared<Account>("vault2");
     Debugger::Subscribe(this);
 
     drawer1->Initialize();
