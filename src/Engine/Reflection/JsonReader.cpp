@@ -145,8 +145,8 @@ double JsonReader::BringWithin(double number, double lowest, double highest, con
         Expect(false, "a number in range", json);
     const Range within = _range ? _range->Within(lowest, highest) : Range{lowest, highest};
     const double nearest = std::clamp(number, within.min, within.max);
-    _salvage->clamped.push_back(fmt::format("{}: {} lies beyond what it can hold, and is brought to {}", _place,
-                                            ToJsonText(json), nearest));
+    _salvage->clamped.push_back(
+        fmt::format("{}: {} lies beyond what it can hold, and is brought to {}", _place, ToJsonText(json), nearest));
     return nearest;
 }
 

@@ -1,5 +1,6 @@
 #include "PlinkardTools/Vault/VaultDemo.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Engine.h"
 #include "PlinkardTools/MobileDebugger/MobileDebugger.h"
 #include "PlinkardTools/Vault/Vault.h"
@@ -42,6 +43,7 @@ void VaultDemo::OnStart()
     // Apart from the vault, since a demo started on the player's folder must leave the player's vault as it was.
     account1 = std::make_shared<Account>("vault1");
     account2 = std::make_shared<Account>("vault2");
+    Log::Info("[Vault] The demo's accounts are its own: they are not saved");
     Debugger::Subscribe(this);
 
     drawer1->Initialize();

@@ -63,7 +63,8 @@ public:
     /// and leaves the file where it is: copied, never moved, before anything is written over it. Does nothing where
     /// nothing may be written, or where a copy of the same bytes is kept already, as for a file that the program reads
     /// on every start and never writes. Logs a failed write. The copy, or none when there is none.
-    static std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes);
+    static std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file,
+                                                                std::string_view bytes);
 
     /// Ends the program as failed, as `Fail` does, because a file of the data folder is there but cannot be read.
     /// What this run knows of the player is then not all there is, and a save written now could part one file from
