@@ -13,12 +13,17 @@ using PlinkardTools::Core::Save::ConfiguredSaveData;
 void Load(const Sandbox& sandbox, ConfiguredSaveData& save, std::string_view input)
 {
     const std::filesystem::path path = save.saveConfig.GetFilePath();
+    const std::filesystem::path aside = path.string() + ".damaged";
     sandbox.Write(path, input);
     if (!save.Load()) {
-        const std::filesystem::path aside = path.string() + ".damaged";
         Demand(Files::Read(aside) == input, "a file that is refused is kept as it was");
         std::filesystem::remove(aside);
         return;
+    }
+    if (Files::Exists(aside)) {
+        Demand(Files::Read(aside) == input && Files::Read(path) == input,
+               "a file that loses a value is copied as it was, and stays");
+        std::filesystem::remove(aside);
     }
 
     const std::string written = Json::Write(save);

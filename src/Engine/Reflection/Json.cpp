@@ -124,6 +124,17 @@ void Json::Overwrite(const Type& type, void* value, std::string_view text)
     reader.Read(type, value, json);
 }
 
+Json::Salvage Json::ReadSave(const Type& type, void* value, std::string_view text)
+{
+    const JsonValue json = ParseJson(text);
+    // The first pass finds whether the file is a save at all, before anything is changed.
+    Salvage found;
+    JsonReader(found).Read(type, nullptr, json);
+    Salvage salvage;
+    JsonReader(salvage).Read(type, value, json);
+    return salvage;
+}
+
 std::string Json::ToBinary(std::string_view text)
 {
     std::string bytes;

@@ -18,6 +18,23 @@ std::string Write(const Type& type, const void* value);
 /// Throws `std::invalid_argument`, saying where, and then has changed nothing.
 void Overwrite(const Type& type, void* value, std::string_view text);
 
+/// What `ReadSave` could not take as the file wrote it, each as "place: what was wrong".
+struct Salvage {
+    /// Values of the wrong kind, such as `true` for a number or `null` in a list of them: each field or list entry
+    /// kept what it held before.
+    std::vector<std::string> lost;
+    /// Numbers beyond what their field's type can hold, brought to the nearest that its range allows.
+    std::vector<std::string> clamped;
+
+    bool IsWhole() const { return lost.empty(); }
+};
+
+/// As `Overwrite`, for a save that another program may have written or touched: a value that cannot be used costs
+/// that value alone, and a number too large for its field is brought within it, where `Overwrite` refuses the whole.
+/// Throws `std::invalid_argument`, and then has changed nothing, only for text that is no JSON or no value of the type
+/// at its top.
+Salvage ReadSave(const Type& type, void* value, std::string_view text);
+
 /// The same document as MessagePack, and back. Both throw `std::invalid_argument`.
 std::string ToBinary(std::string_view text);
 std::string FromBinary(std::string_view bytes);
@@ -38,6 +55,15 @@ void Overwrite(T& value, std::string_view text)
         Overwrite(value.GetType(), InstanceOf(value), text);
     else
         Overwrite(TypeOf<T>(), &value, text);
+}
+
+template <class T>
+Salvage ReadSave(T& value, std::string_view text)
+{
+    if constexpr (std::is_base_of_v<Object, T>)
+        return ReadSave(value.GetType(), InstanceOf(value), text);
+    else
+        return ReadSave(TypeOf<T>(), &value, text);
 }
 
 } // namespace Json

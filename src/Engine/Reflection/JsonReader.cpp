@@ -32,29 +32,6 @@ std::int64_t ReadEnumerators(const Type& type, std::string_view names)
     return found->value | (bar == std::string_view::npos ? 0 : ReadEnumerators(type, names.substr(bar + 1)));
 }
 
-std::int64_t ReadInteger(const Type& type, const JsonValue& json)
-{
-    if (type.kind == Kind::Enum && json.is_string())
-        return ReadEnumerators(type, json.get_ref<const std::string&>());
-
-    JsonReader::Expect(json.is_number_integer(), "a whole number", json);
-    const bool fits = json.is_number_unsigned()
-                          ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(type.integer.max)
-                          : json.get<std::int64_t>() >= type.integer.min;
-    JsonReader::Expect(fits, "a number in range", json);
-    return json.get<std::int64_t>();
-}
-
-float ReadFloat(const JsonValue& json)
-{
-    // The shortest spelling of the largest float lies a little above it, and rounds down to it.
-    constexpr double Largest = std::numeric_limits<float>::max();
-    constexpr double LargestSpelling = 3.4028235e38;
-    JsonReader::Expect(json.is_number(), "a number", json);
-    JsonReader::Expect(std::abs(json.get<double>()) <= LargestSpelling, "a number in range", json);
-    return static_cast<float>(std::clamp(json.get<double>(), -Largest, Largest));
-}
-
 /// Whether that kind of JSON could be a value of the type, which is how a record's shorthand is chosen.
 bool CouldHold(const Type& type, const JsonValue& json)
 {
@@ -120,6 +97,59 @@ void JsonReader::Read(const Type& type, void* value, const JsonValue& json)
     }
 }
 
+std::int64_t JsonReader::ReadInteger(const Type& type, const JsonValue& json)
+{
+    if (type.kind == Kind::Enum && json.is_string())
+        return ReadEnumerators(type, json.get_ref<const std::string&>());
+
+    // JSON has one kind of number, and 2.0 or 1e1 is as whole as 2 or 10, whatever program wrote it.
+    Expect(json.is_number(), "a whole number", json);
+    const auto lowest = static_cast<double>(type.integer.min);
+    // Held exactly by a double, where the highest of 64 bits is not.
+    const double pastHighest = static_cast<double>(type.integer.max) + 1;
+    if (json.is_number_integer()) {
+        const bool fits = json.is_number_unsigned()
+                              ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(type.integer.max)
+                              : json.get<std::int64_t>() >= type.integer.min;
+        if (fits)
+            return json.get<std::int64_t>();
+    } else {
+        const double number = json.get<double>();
+        Expect(std::trunc(number) == number, "a whole number", json);
+        if (number >= lowest && number < pastHighest)
+            return static_cast<std::int64_t>(number);
+    }
+    // An enumeration has no nearest value.
+    Expect(type.kind == Kind::Integer, "a number in range", json);
+    const double nearest = BringWithin(json.get<double>(), lowest, static_cast<double>(type.integer.max), json);
+    if (nearest >= pastHighest)
+        return type.integer.max;
+    return nearest <= lowest ? type.integer.min : static_cast<std::int64_t>(nearest);
+}
+
+float JsonReader::ReadFloat(const JsonValue& json)
+{
+    // The shortest spelling of the largest float lies a little above it, and rounds down to it.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    constexpr double LargestSpelling = 3.4028235e38;
+    Expect(json.is_number(), "a number", json);
+    double number = json.get<double>();
+    if (std::abs(number) > LargestSpelling)
+        number = BringWithin(number, -Largest, Largest, json);
+    return static_cast<float>(std::clamp(number, -Largest, Largest));
+}
+
+double JsonReader::BringWithin(double number, double lowest, double highest, const JsonValue& json)
+{
+    if (!_salvage)
+        Expect(false, "a number in range", json);
+    const Range within = _range ? _range->Within(lowest, highest) : Range{lowest, highest};
+    const double nearest = std::clamp(number, within.min, within.max);
+    _salvage->clamped.push_back(
+        fmt::format("{}: {} lies beyond what it can hold, and is brought to {}", _place, ToJsonText(json), nearest));
+    return nearest;
+}
+
 void JsonReader::ReadFields(const Type& type, void* value, const JsonValue& json,
                             std::initializer_list<std::string_view> otherMembers)
 {
@@ -148,7 +178,7 @@ void JsonReader::ReadField(const Field& field, void* record, std::string_view na
     const Range* outer = _range;
     if (const Range* own = Limits::RangeOf(field))
         _range = own;
-    ReadAt(_place.empty() ? name : fmt::format(".{}", name), *field.type, value, json);
+    ReadPart(_place.empty() ? name : fmt::format(".{}", name), *field.type, value, json);
     _range = outer;
 }
 
@@ -188,6 +218,19 @@ void JsonReader::ReadAt(std::string_view step, const Type& type, void* value, co
     _place.resize(length);
 }
 
+void JsonReader::ReadPart(std::string_view step, const Type& type, void* value, const JsonValue& json)
+{
+    if (!_salvage)
+        return ReadAt(step, type, value, json);
+    const std::size_t length = _place.size();
+    try {
+        ReadAt(step, type, value, json);
+    } catch (const std::invalid_argument& fault) {
+        _salvage->lost.push_back(fmt::format("{}: {}", _place, fault.what()));
+        _place.resize(length);
+    }
+}
+
 void JsonReader::ReadRecord(const Type& type, void* value, const JsonValue& json)
 {
     const auto shorthand = std::ranges::find_if(type.shorthands, [&](auto& s) { return CouldHold(*s.form, json); });
@@ -215,7 +258,7 @@ void JsonReader::ReadContainer(const Type& type, void* value, const JsonValue& j
     const auto add = [&](std::string_view key) { return value ? type.container.add(value, key) : nullptr; };
     if (type.kind != Kind::Optional) {
         for (const auto& item : json.items())
-            ReadAt("[" + item.key() + "]", *type.element, add(item.key()), item.value());
+            ReadPart("[" + item.key() + "]", *type.element, add(item.key()), item.value());
     } else if (!json.is_null()) {
         Read(*type.element, add({}), json);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Text/JsonDocument.h"
+#include "Engine/Reflection/Json.h"
 #include "Engine/Reflection/Type.h"
 
 struct Range;
@@ -13,6 +14,10 @@ public:
 
     /// For saves, which outlive the fields they were written from: unknown members are ignored.
     JsonReader() = default;
+
+    /// For a save that another program may have touched: a fault in a field or a list entry is noted there and costs
+    /// that value alone, and a number beyond its type is brought within it. Only the top can still fail.
+    explicit JsonReader(Json::Salvage& salvage) : _salvage(&salvage) {}
 
     /// For content, where an unknown member is a mistake, and which may hold references.
     JsonReader(std::string place, Resolver resolver) : _place(std::move(place)), _resolver(std::move(resolver)) {}
@@ -37,6 +42,13 @@ private:
 
     void ReadField(const Field& field, void* record, std::string_view name, const JsonValue& json);
     void ReadAt(std::string_view step, const Type& type, void* value, const JsonValue& json);
+    /// As `ReadAt`, but a salvaging reader notes a fault and goes on.
+    void ReadPart(std::string_view step, const Type& type, void* value, const JsonValue& json);
+    std::int64_t ReadInteger(const Type& type, const JsonValue& json);
+    float ReadFloat(const JsonValue& json);
+    /// The nearest number to `number` that both the field's range and its type's limits hold, noted as clamped; or a
+    /// fault for a reader that does not salvage.
+    double BringWithin(double number, double lowest, double highest, const JsonValue& json);
     void ReadRecord(const Type& type, void* value, const JsonValue& json);
     void ReadContainer(const Type& type, void* value, const JsonValue& json);
     void ReadPolymorphic(const Type& type, void* value, const JsonValue& json);
@@ -46,4 +58,5 @@ private:
     Resolver _resolver;
     /// That of the field being read, which every number in it must lie within.
     const Range* _range = nullptr;
+    Json::Salvage* _salvage = nullptr;
 };

@@ -71,7 +71,9 @@ void Account::Store(int index, float amount)
     Currencies[index] = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, currency->Cap());
     if (!BlockEvents)
         Stored.Raise(currency, amount);
-    Vault::Save(false);
+    // The vault's file keeps the vault's accounts alone.
+    if (Vault::TryGetAccount(Id).get() == this)
+        Vault::Save(false);
 }
 
 void Account::Store(Ref<Currency> currency, float amount)
@@ -80,14 +82,20 @@ void Account::Store(Ref<Currency> currency, float amount)
         Store(*index, amount);
 }
 
-void Account::Gain(Ref<Currency> currency, float amount, Vec3 position)
+bool Account::Gain(Ref<Currency> currency, float amount, Vec3 position)
 {
+    if (!IsChange(amount, "gain"))
+        return false;
     Change(currency, Get(currency) + amount, amount, position);
+    return true;
 }
 
-void Account::Spend(Ref<Currency> currency, float amount, Vec3 position)
+bool Account::Spend(Ref<Currency> currency, float amount, Vec3 position)
 {
+    if (!IsChange(amount, "spend"))
+        return false;
     Change(currency, std::max(0.0f, Get(currency) - amount), -amount, position);
+    return true;
 }
 
 void Account::Empty()
@@ -151,6 +159,15 @@ void Account::SpendPrices(Prices prices, int level)
 {
     for (const auto& price : prices)
         SpendPrice(price, level);
+}
+
+bool Account::IsChange(float amount, std::string_view change) const
+{
+    // A gain of less than nothing would be a spend that no price asked for, and a spend of it a gain.
+    if (amount >= 0)
+        return true;
+    Log::Warning("The account {} refuses a {} of {}", Id, change, amount);
+    return false;
 }
 
 void Account::Change(Ref<Currency> currency, float newAmount, float delta, Vec3 position)

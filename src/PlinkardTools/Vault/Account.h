@@ -19,8 +19,10 @@ struct AccountData {
     std::vector<int> Found;
 };
 
-/// An amount of each currency; get one from `Vault::OpenAccount`. Every change asks the vault to save. A currency
-/// that the vault does not list holds nothing, and changes to it are ignored.
+/// An amount of each currency; get one from `Vault::OpenAccount`. Every change to one that the vault holds asks it to
+/// save; one made apart from it, such as a demo's or a pile's dummy, lives for the run and touches no file. A currency
+/// that the vault does not list holds nothing, and changes to it are ignored. An amount stays within 0 and its
+/// currency's cap.
 class Account final : public AccountData {
 public:
     using Prices = std::span<const std::shared_ptr<Price>>;
@@ -39,10 +41,11 @@ public:
     void Store(int index, float amount);
     void Store(Ref<Currency> currency, float amount);
 
-    /// `position` is where in the world it happened.
-    void Gain(Ref<Currency> currency, float amount, Vec3 position = {});
+    /// `position` is where in the world it happened. A gain of less than nothing, which content may give, takes
+    /// nothing away: it is refused, and logged, as is a spend of less than nothing. False for such a refusal.
+    bool Gain(Ref<Currency> currency, float amount, Vec3 position = {});
     /// Stops at 0.
-    void Spend(Ref<Currency> currency, float amount, Vec3 position = {});
+    bool Spend(Ref<Currency> currency, float amount, Vec3 position = {});
     /// Spends all of each currency, even where that is nothing.
     void Empty();
     /// Spends all of each currency that it has, and returns the amounts by currency index.
@@ -65,6 +68,8 @@ public:
     bool BlockEvents = false;
 
 private:
+    /// Whether the amount may be gained or spent: false, logged, for less than nothing or not a number.
+    bool IsChange(float amount, std::string_view change) const;
     void Change(Ref<Currency> currency, float newAmount, float delta, Vec3 position);
 };
 

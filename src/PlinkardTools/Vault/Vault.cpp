@@ -92,8 +92,8 @@ bool Vault::TryGain(std::string_view id, Ref<Currency> currency, float amount)
     const auto account = TryGetAccount(id);
     if (!account)
         return false;
-    account->Gain(currency, amount);
-    Gained.Raise(*account, currency, amount);
+    if (account->Gain(currency, amount))
+        Gained.Raise(*account, currency, amount);
     return true;
 }
 
@@ -102,8 +102,8 @@ bool Vault::TrySpend(std::string_view id, Ref<Currency> currency, float amount)
     const auto account = TryGetAccount(id);
     if (!account)
         return false;
-    account->Spend(currency, amount);
-    Spent.Raise(*account, currency, amount);
+    if (account->Spend(currency, amount))
+        Spent.Raise(*account, currency, amount);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "PlinkardTools/Vault/VaultDemo.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Engine.h"
 #include "PlinkardTools/MobileDebugger/MobileDebugger.h"
 #include "PlinkardTools/Vault/Vault.h"
@@ -20,7 +21,6 @@ void VaultDemo::Describe(TypeBuilder<VaultDemo>& type)
     const Debugger::Command command;
     type.Method("Gain", &VaultDemo::Gain).Parameter("amount", Value::Of(1.0f)).With(command);
     type.Method("Spend", &VaultDemo::Spend).Parameter("amount", Value::Of(1.0f)).With(command);
-    type.Method("Store", &VaultDemo::Store).With(command);
 }
 
 void VaultDemo::Gain(float amount)
@@ -35,18 +35,15 @@ void VaultDemo::Spend(float amount)
         account1->Spend(currency, amount);
 }
 
-void VaultDemo::Store()
-{
-    Vault::Save(true);
-}
-
 void VaultDemo::OnStart()
 {
     Vault::Initialize();
     if (!Vault::IsInitialized())
         return;
-    account1 = Vault::OpenAccount("vault1");
-    account2 = Vault::OpenAccount("vault2");
+    // Apart from the vault, since a demo started on the player's folder must leave the player's vault as it was.
+    account1 = std::make_shared<Account>("vault1");
+    account2 = std::make_shared<Account>("vault2");
+    Log::Info("[Vault] The demo's accounts are its own: they are not saved");
     Debugger::Subscribe(this);
 
     drawer1->Initialize();

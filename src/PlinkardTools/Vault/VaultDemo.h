@@ -5,7 +5,8 @@
 
 namespace PlinkardTools::Vault {
 
-/// Shows the vault at work: two accounts in drawers, and the first as a pile too. See Scenes/VaultDemo.
+/// Shows the vault at work: two accounts in drawers, and the first as a pile too. See Scenes/VaultDemo. Its accounts
+/// live for the run: it is started on the player's own folder, whose vault it leaves as it found it.
 class VaultDemo final : public Component {
 public:
     static void Describe(TypeBuilder<VaultDemo>& type);
@@ -13,7 +14,6 @@ public:
     /// These two change the first account.
     void Gain(float amount = 1);
     void Spend(float amount = 1);
-    void Store();
 
     std::shared_ptr<Account> account1;
     std::shared_ptr<Account> account2;

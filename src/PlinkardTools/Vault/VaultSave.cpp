@@ -1,5 +1,7 @@
 #include "PlinkardTools/Vault/VaultSave.h"
 
+#include "PlinkardTools/Vault/Currency.h"
+
 #include <algorithm>
 
 namespace PlinkardTools::Vault {
@@ -52,10 +54,12 @@ void VaultSave::OnBeforeLoad()
 
 void VaultSave::OnAfterLoad()
 {
-    // Spending stops at 0, so a debt is damage, and it would swallow all that is earned.
+    // Spending stops at 0, so a debt is damage, and it would swallow all that is earned; nor does any gain go past
+    // the largest balance.
+    constexpr auto Largest = static_cast<float>(Currency::LargestBalance);
     for (AccountData& record : _records) {
         for (float& amount : record.Currencies)
-            amount = std::max(amount, 0.0f);
+            amount = std::clamp(amount, 0.0f, Largest);
     }
     RestoreAccounts();
 }

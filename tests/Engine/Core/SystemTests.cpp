@@ -39,7 +39,23 @@ TEST(Preferences, ADamagedFileCountsAsEmptyAndNewValuesOutlastIt)
         EXPECT_FALSE(Preferences::HasKey("Key"));
         Application::SetPersistentDataPath(folder);
         EXPECT_EQ(Preferences::GetString("Key"), "value");
+        EXPECT_EQ(Files::Read(folder / "preferences.json.damaged"), damaged);
     }
+}
+
+TEST(Preferences, AValueThatIsNoTextCostsItselfAloneAndTheFileIsCopiedAside)
+{
+    const auto folder = ScratchFolder() / "edited";
+    const std::string edited = R"({"AppVersion": 1, "MachineKey": "k", "Sound": null})";
+    Files::Write(folder / "preferences.json", edited);
+    Application::SetPersistentDataPath(folder);
+
+    EXPECT_EQ(Preferences::GetString("MachineKey"), "k");
+    EXPECT_FALSE(Preferences::HasKey("AppVersion"));
+    Preferences::SetString("AppVersion", "0.2.0");
+
+    EXPECT_EQ(Files::Read(folder / "preferences.json"), R"({"AppVersion":"0.2.0","MachineKey":"k"})");
+    EXPECT_EQ(Files::Read(folder / "preferences.json.damaged"), edited);
 }
 
 TEST(Time, AStallCountsAsOneCappedFrameAndTheScaleSparesUnscaledTime)

@@ -63,9 +63,9 @@ TEST(Json, WhateverIsWrittenCanBeReadAgain)
 TEST(Json, AnOverwriteKeepsAbsentFieldsAndIgnoresUnknownMembers)
 {
     Progress progress;
-    Json::Overwrite(progress, R"({"levels":[7],"retired":{"a":1},"cache":5,"stamp":{},"experience":3})");
+    Json::Overwrite(progress, R"({"levels":[7,1e1,2.0],"retired":{"a":1},"cache":5,"stamp":{},"experience":3})");
     EXPECT_EQ(Json::Write(progress),
-              R"({"version":0,"experience":3,"isDone":false,"mood":2,"levels":[7],"stamp":{"text":"never"}})");
+              R"({"version":0,"experience":3,"isDone":false,"mood":2,"levels":[7,10,2],"stamp":{"text":"never"}})");
     EXPECT_EQ(progress.cache, 0);
 }
 
@@ -74,6 +74,7 @@ TEST(Json, ARefusedOverwriteSaysWhyAndChangesNoField)
     const std::pair<std::string, std::string> cases[] = {
         {R"("levels":[3,)", "unexpected end"},
         {R"("levels":[3,"4"]})", "levels[1]: expected a whole number"},
+        {R"("levels":[3,2.5]})", "levels[1]: expected a whole number"},
         {R"("levels":[3000000000]})", "levels[0]: expected a number in range"},
         {R"("levels":[-3000000000]})", "levels[0]: expected a number in range"},
         {R"("experience":1e60})", "experience: expected a number in range"},

@@ -57,10 +57,7 @@ TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
         R"({"_version":0,"currentLev)",
         "not JSON",
         "[3]",
-        R"({"currentLevel":"three"})",
-        R"({"currentLevel":3,"_version":{}})",
-        R"({"currentLevel":99999999999999999999999})",
-        R"({"currentLevel":2147483648})",
+        R"("three")",
         R"({"currentLevel":1e999})",
         R"({"extra":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}",
     };
@@ -80,6 +77,43 @@ TEST_F(SaveDataTest, ADamagedFileLoadsAsDefaultsAndIsKeptAside)
         loadsAsDefaults();
         const std::string aside = ++number == 1 ? ".damaged" : fmt::format(".{}.damaged", number);
         EXPECT_EQ(Files::Read(path.string() + aside), text);
+    }
+}
+
+TEST_F(SaveDataTest, AWholeNumberInAnySpellingIsReadAndAValueOfTheWrongKindCostsItselfAndACopyOfTheFile)
+{
+    constexpr int Highest = std::numeric_limits<int>::max();
+    struct Case {
+        std::string text;
+        int level;
+        int version;
+        bool isCopied;
+    };
+    for (const auto& [text, level, version, isCopied] : {
+             Case{R"({"currentLevel":3.0,"_version":1e1})", 3, 10, false},
+             Case{R"({"currentLevel":30E-1,"_version":1.000})", 3, 1, false},
+             Case{R"({"currentLevel":99999999999999999999999,"_version":2147483648})", Highest, Highest, false},
+             Case{R"({"currentLevel":1e308,"_version":-1e308})", Highest, 0, false},
+             Case{R"({"currentLevel":"three","_version":2})", 9, 2, true},
+             Case{R"({"currentLevel":[3],"_version":true})", 9, 0, true},
+             Case{R"({"currentLevel":3,"_version":{}})", 3, 0, true},
+             Case{R"({"currentLevel":2.5,"_version":null})", 9, 0, true},
+         }) {
+        SCOPED_TRACE(text);
+        Files::Write(path, text);
+        const auto fresh = SaveData::Create<ScriptableSaveData>(save->saveConfig);
+        fresh->currentLevel = 9;
+        EXPECT_TRUE(fresh->Load());
+        EXPECT_EQ(fresh->currentLevel, level);
+        // A copy, never the file moved: it is there until a save writes it over.
+        EXPECT_EQ(Files::Read(path), text);
+        EXPECT_EQ(fs::exists(path.string() + ".damaged"), isCopied);
+        if (isCopied) {
+            EXPECT_EQ(Files::Read(path.string() + ".damaged"), text);
+        }
+        fresh->Save();
+        EXPECT_THAT(Files::Read(path), testing::HasSubstr(fmt::format(R"("_version":{},)", version)));
+        fs::remove(path.string() + ".damaged");
     }
 }
 

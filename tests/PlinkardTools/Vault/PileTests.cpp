@@ -1,3 +1,5 @@
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Files.h"
 #include "Engine/Graphics/Meshes/MeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "PlinkardTools/Core/DesignPatterns/ObjectPooler.h"
@@ -279,8 +281,11 @@ TEST_F(Piles, TheSpawnerThrowsCoinsMakesCubesAndRefusesStrangers)
     EXPECT_EQ(cube->GetPropertyBlock().TryGetColor(ColorProperty::Color), coins->Color);
 }
 
-TEST(VaultDemo, ItsButtonsGrowAndShrinkItsPile)
+TEST(VaultDemo, ItsButtonsGrowAndShrinkItsPileAndLeaveThePlayersVaultAsItWas)
 {
+    const std::filesystem::path vaultFile = Application::PersistentDataPath() / "vault.save";
+    const std::string players = R"({"accounts": [{"Id": "mainAccount", "Currencies": [200, 10]}]})";
+    Files::Write(vaultFile, players);
     ASSERT_TRUE(FrameLoop::Start("Scenes/VaultDemo"));
     RunSeconds(0.5f);
     const auto demo = FindComponent<VaultDemo>();
@@ -288,8 +293,11 @@ TEST(VaultDemo, ItsButtonsGrowAndShrinkItsPile)
         Tap(*SceneObject::Find(button));
         RunSeconds(1);
     }
-    EXPECT_EQ(Vault::TryGetAccount("vault1")->Get(demo->currency), 10);
+    EXPECT_EQ(demo->account1->Get(demo->currency), 10);
     EXPECT_EQ(demo->stack->Items().size(), 10u);
+    EXPECT_FALSE(Vault::TryGetAccount("vault1"));
+    FrameLoop::Shutdown();
+    EXPECT_EQ(Files::Read(vaultFile), players);
 }
 
 } // namespace

@@ -156,9 +156,14 @@ TEST_F(OpenVault, AmountsStayBetweenZeroAndTheCapWhileChangesReportWhatWasAsked)
     account->Spend(gems, 150);
     EXPECT_EQ(account->Get(gems), 0);
 
-    // Nor does a gain of less than nothing, or of more than any account keeps, when the currency has no cap.
-    account->Gain(coins, -1e30f);
-    EXPECT_EQ(account->Get(coins), 0);
+    // A gain of less than nothing takes nothing away, nor does a spend of it give, and a gain of more than any
+    // account keeps stops there when the currency has no cap.
+    account->Store(coins, 200);
+    for (const float nothing : {-50.0f, -1e30f, std::nanf("")}) {
+        EXPECT_FALSE(account->Gain(coins, nothing));
+        EXPECT_FALSE(account->Spend(coins, nothing));
+    }
+    EXPECT_EQ(account->Get(coins), 200);
     account->Gain(coins, 3e38f);
     EXPECT_EQ(account->Get(coins), Currency::LargestBalance);
     account->Store(coins, 0);
@@ -167,7 +172,7 @@ TEST_F(OpenVault, AmountsStayBetweenZeroAndTheCapWhileChangesReportWhatWasAsked)
     account->Gain(coins, 1.9f);
     account->Gain(gems, 2.9f);
     EXPECT_EQ(account->GetAll(), 3);
-    EXPECT_THAT(changes, ElementsAre(120, -150, -1e30f, 3e38f));
+    EXPECT_THAT(changes, ElementsAre(120, -150, 3e38f));
 }
 
 TEST_F(OpenVault, EmptyingReportsEveryCurrencyAndSpendingAllOnlyThoseHeld)

@@ -51,7 +51,7 @@ TEST_F(GameSaves, TheUserFileComesBackByteForByteThoughThePlayerFileIsDamaged)
         R"("SessionCount":41,"LastTimePlayed":{"sDate":"03/04/2025 18:30:00"},)"
         R"("GameOptions":{"IsSoundMuted":true,"IsMusicMuted":false,"HapticsEnabled":false}})";
     Files::Write(userFile, text);
-    Files::Write(playerFile, R"({"LevelUnlocked":4,"mobs":[1]})");
+    Files::Write(playerFile, R"({"LevelUnlocked":4,"mobs":[)");
 
     ExpectLog("[Save] Error, fail to load file at " + playerFile.string());
     SaveMaster::LoadAll();

@@ -51,14 +51,15 @@ struct Absurdity {
     /// What stands for every whole number in the saves, and for every real one.
     const char* whole;
     const char* real;
-    bool isRefused = false;
+    /// Whether they are values of the wrong kind, which each file is copied aside for.
+    bool isCopied = false;
 };
 
 class AbsurdSaves : public Hardship, public testing::WithParamInterface<Absurdity> {};
 
 TEST_P(AbsurdSaves, LeaveAGameThatCanBeWon)
 {
-    const auto [name, whole, real, isRefused] = GetParam();
+    const auto [name, whole, real, isCopied] = GetParam();
     const std::pair<std::string, std::string_view> saves[] = {
         {"player", R"({{"_version": {0}, "TutorialCompleted": true, "LevelToLoad": {0}, "LevelUnlocked": {0}}})"},
         {"rank", R"({{"Rank": {0}, "Experience": {1}}})"},
@@ -67,12 +68,9 @@ TEST_P(AbsurdSaves, LeaveAGameThatCanBeWon)
         {"vault", R"({{"accounts": [{{"Id": "mainAccount", "Currencies": [{1}, {1}, {1}], "Found": [{0}]}}]}})"},
     };
     for (const auto& [file, pattern] : saves) {
-        // With its own save refused the player would be sent to the tutorial.
-        if (isRefused && file == "player")
-            continue;
         WriteSave(file, fmt::format(fmt::runtime(pattern), whole, real));
-        if (isRefused)
-            ExpectLog(file + ".save");
+        if (isCopied)
+            ExpectLog(file + ".save is kept as it was in " + file + ".save.damaged", LogType::Warning);
     }
 
     Boot();
@@ -83,7 +81,7 @@ TEST_P(AbsurdSaves, LeaveAGameThatCanBeWon)
     EXPECT_GE(RankMaster::Experience(), 0);
     EXPECT_TRUE(std::isfinite(RankMaster::GetExperienceRequire()));
     EXPECT_GE(GameManager::GetAccount()->Get(Vault::HardCurrency()), 5);
-    EXPECT_EQ(Files::Exists(Application::PersistentDataPath() / "rank.save.damaged"), isRefused);
+    EXPECT_EQ(Files::Exists(Application::PersistentDataPath() / "rank.save.damaged"), isCopied);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AbsurdSaves,
@@ -91,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(, AbsurdSaves,
                                          Absurdity{"Lowest", "-2147483648", "-3.4e38"},
                                          Absurdity{"Highest", "2147483647", "3.4e38"},
                                          Absurdity{"RichBeginner", "1", "3.4e38"},
-                                         Absurdity{"TooLarge", "99999999999999999999", "1e300", true},
+                                         Absurdity{"TooLarge", "99999999999999999999", "1e300"},
                                          Absurdity{"Null", "null", "null", true}),
                          [](const auto& info) { return info.param.name; });
 

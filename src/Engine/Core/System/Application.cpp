@@ -190,6 +190,37 @@ void Application::RemoveDraftsOf(const fs::path& file)
         Files::RemoveDraftsOf(file);
 }
 
+fs::path Application::FreeDamagedPath(const fs::path& file)
+{
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = fmt::format("{}.{}.damaged", file.string(), number);
+    return aside;
+}
+
+std::optional<fs::path> Application::KeepDamagedCopy(const fs::path& file, std::string_view bytes)
+{
+    if (!_mayWritePersistentData)
+        return std::nullopt;
+    fs::path copy = file.string() + ".damaged";
+    for (int number = 2; Files::Exists(copy); ++number) {
+        try {
+            if (Files::Read(copy) == bytes)
+                return copy;
+        } catch (const FileError&) {
+            // One that cannot be read is no copy of these bytes that can be counted on.
+        }
+        copy = fmt::format("{}.{}.damaged", file.string(), number);
+    }
+    try {
+        Files::Write(copy, bytes);
+        return copy;
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+        return std::nullopt;
+    }
+}
+
 void Application::FailToRead(const UnreadableFile& error)
 {
     _mayWritePersistentData = false;

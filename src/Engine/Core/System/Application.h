@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class FolderLock;
 class UnreadableFile;
@@ -53,6 +55,16 @@ public:
     /// reader comes to it. Only while this process holds the folder: otherwise a draft may be another game's write
     /// in progress.
     static void RemoveDraftsOf(const std::filesystem::path& file);
+
+    /// Where a file of the data folder whose bytes make no save, or not all of one, is kept as it was: FILE.damaged,
+    /// or else the first free of FILE.2.damaged, FILE.3.damaged and on, where no later write reaches it.
+    static std::filesystem::path FreeDamagedPath(const std::filesystem::path& file);
+    /// Keeps the bytes read from a file of the data folder, some of which could not be used, at its free damaged path,
+    /// and leaves the file where it is: copied, never moved, before anything is written over it. Does nothing where
+    /// nothing may be written, or where a copy of the same bytes is kept already, as for a file that the program reads
+    /// on every start and never writes. Logs a failed write. The copy, or none when there is none.
+    static std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& file,
+                                                                std::string_view bytes);
 
     /// Ends the program as failed, as `Fail` does, because a file of the data folder is there but cannot be read.
     /// What this run knows of the player is then not all there is, and a save written now could part one file from

@@ -16,18 +16,50 @@ std::filesystem::path FilePath()
     return Application::PersistentDataPath() / "preferences.json";
 }
 
+/// Each value that is a text, as another program or an edit by hand may have left others beside the ones worth
+/// keeping, such as the machine's key. Throws for a file that is no object.
+Values ReadTexts(const std::filesystem::path& path, const JsonValue& json)
+{
+    if (!json.is_object())
+        throw std::invalid_argument("expected an object");
+    Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else
+            Log::Warning("Ignoring the preference {} in {}, which is no text", key, path.string());
+    }
+    return values;
+}
+
+/// Before the next change writes over what could not all be read.
+void Keep(const std::filesystem::path& path, std::string_view bytes)
+{
+    if (const auto copy = Application::KeepDamagedCopy(path, bytes))
+        Log::Warning("The preferences as they were are kept in {}", copy->string());
+}
+
 Values ReadValues(const std::filesystem::path& path)
 {
     Application::RemoveDraftsOf(path);
     if (Files::IsMissing(path))
         return {};
+    std::string bytes;
     try {
-        return ParseJson(Files::Read(path)).get<Values>();
+        bytes = Files::Read(path);
     } catch (const UnreadableFile& error) {
         Application::FailToRead(error);
         return {};
+    }
+    try {
+        const JsonValue json = ParseJson(bytes);
+        Values values = ReadTexts(path, json);
+        if (values.size() < json.size())
+            Keep(path, bytes);
+        return values;
     } catch (const std::exception& error) {
         Log::Warning("Ignoring the damaged preferences in {}: {}", path.string(), error.what());
+        Keep(path, bytes);
         return {};
     }
 }

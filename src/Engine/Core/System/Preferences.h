@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-/// Texts by key that outlast the run, in one file of the data folder. A damaged file counts as empty; one that is
-/// there but cannot be read fails the program (`Application::FailToRead`), and is never written over.
+/// Texts by key that outlast the run, in one file of the data folder. A value that is no text is left out, and a file
+/// that is no JSON object counts as empty; either way the file as it was is copied beside it as ".damaged" before a
+/// change writes over it. One that is there but cannot be read fails the program (`Application::FailToRead`), and is
+/// never written over.
 namespace Preferences {
 
 bool HasKey(std::string_view key);

@@ -13,10 +13,7 @@ namespace fs = std::filesystem;
 
 void MoveAside(const fs::path& path)
 {
-    fs::path aside = path.string() + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number)
-        aside = fmt::format("{}.{}.damaged", path.string(), number);
-
+    const fs::path aside = Application::FreeDamagedPath(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)

@@ -51,6 +51,7 @@ public:
 
     /// False, with the data reset, when there is no file or it is damaged. A damaged one, whose bytes make no save,
     /// is kept under a name that ends in ".damaged", where no later save overwrites it, unless nothing may be written.
+    /// One with a value that cannot be used is read for all the rest, and copied aside as it was.
     /// A file that is there but cannot be read is left as it is, and the program fails with `Application::FailToRead`.
     bool Load();
 

@@ -1,6 +1,7 @@
 #include "PlinkardTools/Core/Save/SerializationManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/Files.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ bool SerializationManager::Write(std::string_view bytes, const Path& filePath, E
 }
 
 bool SerializationManager::Read(const Path& filePath, SaveFormat format,
-                                const std::function<void(std::string_view)>& takeJson)
+                                const std::function<Json::Salvage(std::string_view)>& takeJson)
 {
     if (Files::IsMissing(filePath)) {
         if (format == SaveFormat::Binary)
@@ -92,7 +93,7 @@ bool SerializationManager::Read(const Path& filePath, SaveFormat format,
     }
     try {
         const std::string bytes = Files::Read(filePath);
-        takeJson(format == SaveFormat::Binary ? Json::FromBinary(bytes) : bytes);
+        Report(filePath, bytes, takeJson(format == SaveFormat::Binary ? Json::FromBinary(bytes) : bytes));
         return true;
     } catch (const UnreadableFile&) {
         throw;
@@ -101,6 +102,20 @@ bool SerializationManager::Read(const Path& filePath, SaveFormat format,
         Log::Info("[Save] {}", fault.what());
         return false;
     }
+}
+
+void SerializationManager::Report(const Path& filePath, std::string_view bytes, const Json::Salvage& salvage)
+{
+    const std::string name = filePath.filename().string();
+    for (const std::string& clamped : salvage.clamped)
+        Log::Warning("[Save] {}: {}", name, clamped);
+    for (const std::string& lost : salvage.lost)
+        Log::Warning("[Save] {}: {}; it keeps its default", name, lost);
+    if (salvage.IsWhole())
+        return;
+    // Kept before any later save writes the file over, so that whatever the value meant can still be found.
+    if (const auto copy = Application::KeepDamagedCopy(filePath, bytes))
+        Log::Warning("[Save] {} is kept as it was in {}", name, copy->filename().string());
 }
 
 } // namespace PlinkardTools::Core::Save

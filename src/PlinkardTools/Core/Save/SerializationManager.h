@@ -12,6 +12,9 @@ enum class SaveFormat { Json, Binary };
 
 /// Writes a described record or an asset to a file, and reads it back. Nothing here throws for a bad file or a bad
 /// disk: it logs an error and answers no. A failed write keeps the old file, and a failed read changes nothing.
+/// Another program may have written or touched a file, so one value in it that cannot be used costs that value
+/// alone: it is named in the log, its field keeps what it held, and the file as it was is copied beside it as
+/// ".damaged". A number too large for its field is brought within it, and named too.
 /// The one exception is a file that is there but cannot be read at all, which is neither missing nor damaged: the
 /// readers throw `UnreadableFile`, so that no caller takes it for either.
 class SerializationManager {
@@ -42,8 +45,8 @@ public:
         return Write(Json::ToBinary(Json::Write(dataToSave)), filePath, mode);
     }
 
-    /// Replaces the fields that the file names and keeps the others. A missing file is not an error. Throws
-    /// `UnreadableFile`.
+    /// Replaces the fields that the file names and keeps the others. A missing file is not an error, nor a file with
+    /// some value that cannot be used; one that is no JSON, or no object, is. Throws `UnreadableFile`.
     template <class T>
     static bool OverwriteFromJson(T& dataToOverwrite, const Path& filePath)
     {
@@ -69,12 +72,14 @@ public:
 
 private:
     static bool Write(std::string_view bytes, const Path& filePath, ExistingFileResolveMode mode);
-    static bool Read(const Path& filePath, SaveFormat format, const std::function<void(std::string_view)>& takeJson);
+    static bool Read(const Path& filePath, SaveFormat format,
+                     const std::function<Json::Salvage(std::string_view)>& takeJson);
+    static void Report(const Path& filePath, std::string_view bytes, const Json::Salvage& salvage);
 
     template <class T>
     static bool Overwrite(T& data, const Path& filePath, SaveFormat format)
     {
-        return Read(filePath, format, [&](std::string_view json) { Json::Overwrite(data, json); });
+        return Read(filePath, format, [&](std::string_view json) { return Json::ReadSave(data, json); });
     }
 
     template <class T>
