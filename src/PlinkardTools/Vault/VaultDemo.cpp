@@ -21,6 +21,7 @@ void VaultDemo::Describe(TypeBuilder<VaultDemo>& type)
     const Debugger::Command command;
     type.Method("Gain", &VaultDemo::Gain).Parameter("amount", Value::Of(1.0f)).With(command);
     type.Method("Spend", &VaultDemo::Spend).Parameter("amount", Value::Of(1.0f)).With(command);
+    type.Method("Store", &VaultDemo::Store).With(command);
 }
 
 void VaultDemo::Gain(float amount)
@@ -33,6 +34,12 @@ void VaultDemo::Spend(float amount)
 {
     if (account1)
         account1->Spend(currency, amount);
+}
+
+void VaultDemo::Store()
+{
+    // The vault's own accounts, which the demo's are not.
+    Vault::Save(true);
 }
 
 void VaultDemo::OnStart()

@@ -14,6 +14,8 @@ public:
     /// These two change the first account.
     void Gain(float amount = 1);
     void Spend(float amount = 1);
+    /// Saves the vault at once.
+    void Store();
 
     std::shared_ptr<Account> account1;
     std::shared_ptr<Account> account2;
