@@ -32,6 +32,14 @@ void Mob::Describe(TypeBuilder<Mob>& type)
     type.Field("_spawnTime", &Mob::_spawnTime).With(Steps);
     type.Field("_moveTime", &Mob::_moveTime).With(SecondsPerMetre);
     type.Field("_dieTime", &Mob::_dieTime).With(Steps);
+    type.Check(&Mob::Check);
+}
+
+void Mob::Check() const
+{
+    // The player's bullets spare the player's side, so such a mob could be neither hit nor beaten.
+    if (Faction() == PlayerFaction)
+        throw Limits::FieldFault("_faction", fmt::format("must not be the player's, {}", PlayerFaction));
 }
 
 Ref<Pawn> Mob::Target() const

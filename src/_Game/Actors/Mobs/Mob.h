@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view ClockId = "Commander";
 
     static void Describe(TypeBuilder<Mob>& type);
+    /// Refuses content that puts it on the player's side.
+    void Check() const;
 
     using Pawn::Initialize;
     /// Starts a life. Place the mob and give its attack a target first.

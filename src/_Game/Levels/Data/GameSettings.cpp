@@ -16,7 +16,8 @@ constexpr Range RewardTerms{-1e4, 1e4};
 void GameSettings::Describe(TypeBuilder<GameSettings>& type)
 {
     type.Field("AimTimeRate", &GameSettings::_aimTimeRate).With(AimTimeRates);
-    type.Field("AimTimeTransition", &GameSettings::_aimTimeTransition).With(Range::AtLeast(0));
+    // Seconds; a longer one would leave the horde slowed, or the player waiting, for most of a reload.
+    type.Field("AimTimeTransition", &GameSettings::_aimTimeTransition).With(Range{0, 5});
     type.Field("PlayerHealth", &GameSettings::_playerHealth).With(Range{0, Operator::LargestTerm});
     type.Field("PlayerExperience", &GameSettings::_playerExperience)
         .With(Range{-Operator::LargestTerm, Operator::LargestTerm});

@@ -42,7 +42,8 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
     type.Field("BulletMode", &WeaponData::_bulletMode);
     type.Field("ThrowJump", &WeaponData::_throwJump).With(Ranges::Free);
     type.Field("ThrowCurve", &WeaponData::_throwCurve);
-    type.Field("LaunchSpeed", &WeaponData::_launchSpeed).With(::Range::AtLeast(0));
+    // Metres a second; one much faster lands before any mob it passes can be met.
+    type.Field("LaunchSpeed", &WeaponData::_launchSpeed).With(::Range{0, 100});
     type.Field("Tier", &WeaponData::Tier).With(::Range{0, HighestTier});
     type.Field("Damage", &WeaponData::_damage).With(::Range::AtLeast(0));
     type.Field("Range", &WeaponData::_range).With(::Range::AtLeast(0));
@@ -60,5 +61,5 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
 void WeaponData::Check() const
 {
     if (_bulletMode == BulletMode::LAUNCHED && _fireMode != FireMode::CLEAVE && _launchSpeed <= 0)
-        throw std::invalid_argument("a launching weapon needs a LaunchSpeed above 0");
+        throw Limits::FieldFault("LaunchSpeed", "must be above 0 for a launching weapon");
 }

@@ -51,6 +51,16 @@ void EffectLibrary::CheckLadders() const
 {
     for (std::size_t i = 0; i < _datas.size(); ++i) {
         const Ref<EffectData> effect = _datas[i];
+        const auto isSameRung = [&](const Ref<EffectData>& other) {
+            return other && other->IsSame(*effect) && other->Tier() == effect->Tier();
+        };
+        // Before the gap that it leaves, since the effect that was moved off its rung is the one to name.
+        const auto first = std::ranges::find_if(_datas, isSameRung);
+        if (effect && first != _datas.begin() + static_cast<std::ptrdiff_t>(i)) {
+            throw std::invalid_argument(fmt::format(
+                "_datas[{}]: {} is \"{}\" of Tier {}, as {} is: each tier of a ladder is one effect", i,
+                Utilities::FileOf(*effect), effect->DisplayName(), effect->Tier(), Utilities::FileOf(**first)));
+        }
         const auto isTierBelow = [&](const Ref<EffectData>& other) {
             return other && other->IsSame(*effect) && other->Tier() == effect->Tier() - 1;
         };
