@@ -71,7 +71,7 @@ void ExpectFieldsInRange(const Type& type, const void* record)
 void JsonReader::Read(const Type& type, void* value, const JsonValue& json)
 {
     switch (type.kind) {
-    case Kind::Bool: Expect(json.is_boolean(), "true or false", json); return Store(value, json.get<bool>());
+    case Kind::Bool: return Store(value, ReadBool(json));
     case Kind::Integer:
     case Kind::Enum:
         if (const std::int64_t number = ReadInteger(type, json); value)
@@ -125,6 +125,15 @@ std::int64_t JsonReader::ReadInteger(const Type& type, const JsonValue& json)
     if (nearest >= pastHighest)
         return type.integer.max;
     return nearest <= lowest ? type.integer.min : static_cast<std::int64_t>(nearest);
+}
+
+bool JsonReader::ReadBool(const JsonValue& json) const
+{
+    // A program that knows no true or false writes 1 or 0 for them, and a save is kept whole for it.
+    if (_salvage && json.is_number() && (json.get<double>() == 0 || json.get<double>() == 1))
+        return json.get<double>() == 1;
+    Expect(json.is_boolean(), "true or false", json);
+    return json.get<bool>();
 }
 
 float JsonReader::ReadFloat(const JsonValue& json)

@@ -45,6 +45,7 @@ private:
     /// As `ReadAt`, but a salvaging reader notes a fault and goes on.
     void ReadPart(std::string_view step, const Type& type, void* value, const JsonValue& json);
     std::int64_t ReadInteger(const Type& type, const JsonValue& json);
+    bool ReadBool(const JsonValue& json) const;
     float ReadFloat(const JsonValue& json);
     /// The nearest number to `number` that both the field's range and its type's limits hold, noted as clamped; or a
     /// fault for a reader that does not salvage.
