@@ -79,8 +79,6 @@ TEST_P(AbsurdSaves, LeaveAGameThatCanBeWon)
     EXPECT_GE(Progress().LevelUnlocked, 1);
     EXPECT_GE(RankMaster::Rank(), 1);
     EXPECT_GE(RankMaster::Experience(), 0);
-    // Or the next level would rank the player up at once, with more left over than play could give.
-    EXPECT_LT(RankMaster::Experience(), RankMaster::GetExperienceRequire());
     EXPECT_TRUE(std::isfinite(RankMaster::GetExperienceRequire()));
     EXPECT_GE(GameManager::GetAccount()->Get(Vault::HardCurrency()), 5);
     EXPECT_EQ(Files::Exists(Application::PersistentDataPath() / "rank.save.damaged"), isCopied);

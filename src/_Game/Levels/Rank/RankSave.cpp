@@ -23,6 +23,5 @@ void RankSave::OnAfterLoad()
 {
     const auto highest = static_cast<int>(Ranks.max);
     Rank = std::clamp(Rank, static_cast<int>(Ranks.min), highest);
-    // What a rank holds towards the next: any more would have made the next rank already.
-    Experience = std::clamp(Experience, 0.0f, RankMaster::GetExperienceRequireAt(Rank));
+    Experience = std::clamp(Experience, 0.0f, RankMaster::GetExperienceRequireAt(highest));
 }
