@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/System/Application.h"
+#include "Engine/Scene/Content/Resources.h"
 #include "PlinkardTools/Framework/Boot/Bootstrapper.h"
 
 namespace PlinkardFramework {
@@ -14,6 +15,9 @@ void FrameworkHandler::Run()
     const auto self = shared_from_this();
     try {
         Execute();
+    } catch (const ContentError&) {
+        // It names its own file, which is no fault of what the step sets up.
+        Log::Fault(std::current_exception(), nullptr, Subject() + " cannot go on");
     } catch (...) {
         Log::Fault(std::current_exception(), Context(), Subject() + " cannot go on");
     }
