@@ -182,6 +182,8 @@ void Menu::Enter(States state)
 
 void Menu::BeginShow(States state)
 {
+    static std::uint64_t shows = 0;
+    _showOrder = ++shows;
     Enter(state);
     GetSceneObject().SetActive(true);
     OnShowStart();

@@ -84,6 +84,8 @@ public:
     bool IsDisplayed() const { return IsShownOrAlmost() || _state == States::Hide; }
     bool IsShownOrAlmost() const { return _state == States::Shown || _state == States::Show; }
     bool IsHiddenOrAlmost() const { return _state == States::Hidden || _state == States::Hide; }
+    /// The later it last began to show, the greater.
+    std::uint64_t ShowOrder() const { return _showOrder; }
 
     /// These two do nothing when it is shown or showing. `onHide` comes once, when it next starts to hide.
     void Show();
@@ -139,6 +141,7 @@ private:
     States _state = States::NotInit;
     Ref<Transitions::Transition> _playing;
     Action _onHide;
+    std::uint64_t _showOrder = 0;
     bool _invisibleMode = false;
 };
 

@@ -347,6 +347,13 @@ void MenuManager::StopTransition(const Menu& menu)
     std::erase_if(_transitioners, [](const RunningTransition& transition) { return !transition.routine; });
 }
 
+bool MenuManager::IsTransitioning(const Menu& menu) const
+{
+    return std::ranges::any_of(_transitioners, [&](const RunningTransition& transition) {
+        return transition.menu == &menu && transition.routine;
+    });
+}
+
 void MenuManager::MenuWasEnabled(Menu& menu)
 {
     if (menu.RenderMode() == CanvasRenderMode::ScreenSpaceCamera)

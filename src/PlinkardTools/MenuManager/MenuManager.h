@@ -2,6 +2,7 @@
 
 #include "PlinkardTools/Core/DesignPatterns/Singleton.h"
 #include "PlinkardTools/MenuManager/Menu.h"
+#include "PlinkardTools/MenuManager/ReachWatch.h"
 
 #include <map>
 
@@ -126,6 +127,7 @@ public:
     /// A menu has one transition at a time. It runs here, so it goes on while the menu is inactive.
     void PlayTransition(Menu& menu, Routine routine);
     void StopTransition(const Menu& menu);
+    bool IsTransitioning(const Menu& menu) const;
 
     /// For `Menu` to call.
     void MenuWasEnabled(Menu& menu);
@@ -152,6 +154,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnUpdate() override { _reachWatch.Update(*this); }
     void Check() const;
     void ReportDuplicatePrefabs() const;
     void AdoptChildMenus();
@@ -185,6 +188,7 @@ private:
     MenuList _sequence;
     std::vector<RunningTransition> _transitioners;
     Ref<Camera> _screenSpaceCameraStackedIn;
+    ReachWatch _reachWatch;
     bool _inputBlockerActive = false;
     bool _invisibleMode = false;
 };

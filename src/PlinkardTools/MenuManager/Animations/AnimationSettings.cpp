@@ -11,6 +11,9 @@ namespace {
 
 /// Seconds of a pass. Progress is time over duration, so a pass takes a moment at least.
 constexpr Range PassDurations{0.001, Ranges::Duration.max};
+/// Each number of the curve: a time along the pass, from 0 to 1, a weight of the modules' amounts, or a slope of that
+/// weight. The game's own slopes reach 10; a weight in the thousands would fling a button off any screen for good.
+constexpr Range CurveNumbers{-100, 100};
 
 } // namespace
 
@@ -18,7 +21,7 @@ void AnimationSettings::Describe(TypeBuilder<AnimationSettings>& type)
 {
     type.Field("_duration", &AnimationSettings::_duration).With(PassDurations);
     type.Field("_delay", &AnimationSettings::_delay).With(Ranges::Duration);
-    type.Field("_curve", &AnimationSettings::_curve);
+    type.Field("_curve", &AnimationSettings::_curve).With(CurveNumbers);
     type.Field("_playBackType", &AnimationSettings::_playBackType);
     type.Field("_delayBeforeFirstIteration", &AnimationSettings::_delayBeforeFirstIteration);
     type.Field("_unscaledDeltaTime", &AnimationSettings::_unscaledDeltaTime);

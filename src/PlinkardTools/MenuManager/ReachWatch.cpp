@@ -1,0 +1,207 @@
+#include "PlinkardTools/MenuManager/ReachWatch.h"
+
+#include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Screen.h"
+#include "Engine/Engine.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Events/GraphicRaycaster.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectMask.h"
+#include "PlinkardTools/MenuManager/MenuManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <optional>
+#include <variant>
+
+namespace PlinkardTools::Menus {
+
+namespace {
+
+/// A side of fewer pixels than this no finger can find.
+constexpr float SmallestSide = 1;
+/// A button many screens across is no longer where it seems: its middle, and so a touch, lands at random.
+constexpr float WidestScreens = 10;
+
+enum class Reach { Within, Awaited, Beyond };
+
+struct Finding {
+    Reach reach = Reach::Within;
+    /// For one beyond reach: why.
+    std::string why;
+};
+
+Finding Beyond(std::string why)
+{
+    return {Reach::Beyond, std::move(why)};
+}
+
+/// The last shown of the menus that are shown or showing.
+Ref<Menu> FrontMenu(const MenuManager& manager)
+{
+    Ref<Menu> front;
+    for (const Ref<Menu> menu : manager.ShownOrAlmostMenus()) {
+        if (!front || menu->ShowOrder() > front->ShowOrder())
+            front = menu;
+    }
+    return front;
+}
+
+bool HasSettled(const MenuManager& manager, const Menu& menu)
+{
+    const Ref<GraphicRaycaster> raycaster = menu.GetComponent<GraphicRaycaster>();
+    return menu.State() == Menu::States::Shown && !manager.IsTransitioning(menu) && raycaster &&
+           raycaster->IsEnabled() && !manager.InputBlockerActive() && !menu.InvisibleMode();
+}
+
+/// Where the button lies on the screen, as the box around its four corners; nothing if a corner is at no place.
+std::optional<Rect> ScreenBoxOf(const RectTransform& rect)
+{
+    const Rect local = rect.GetRect();
+    const Vec2 corners[] = {
+        local.Min(), {local.x + local.width, local.y}, local.Max(), {local.x, local.y + local.height}};
+    Vec2 low{INFINITY, INFINITY};
+    Vec2 high{-INFINITY, -INFINITY};
+    for (const Vec2& corner : corners) {
+        const Vec2 point = rect.LocalToScreen(corner);
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return std::nullopt;
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// The part of `box` that `bounds` lets through; nothing when none.
+std::optional<Rect> Overlap(const Rect& box, const Rect& bounds)
+{
+    const Vec2 low{std::max(box.x, bounds.x), std::max(box.y, bounds.y)};
+    const Vec2 high{std::min(box.Max().x, bounds.Max().x), std::min(box.Max().y, bounds.Max().y)};
+    if (low.x >= high.x || low.y >= high.y)
+        return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
+
+/// Where a touch meant for the button lands: the middle of what the screen, and the masks above it, show of it. A
+/// button that content has made untouchable in itself is beyond reach; one that only lies out of view is awaited.
+std::variant<Vec2, Finding> TouchPoint(const Button& button)
+{
+    const RectTransform& rect = button.GetRectTransform();
+    const Rect local = rect.GetRect();
+    if (!(local.width > 0 && local.height > 0))
+        return Beyond(fmt::format("its size is {} by {}", local.width, local.height));
+    const std::optional<Rect> box = ScreenBoxOf(rect);
+    const Vec2 screen = Screen::Size();
+    const float widest = WidestScreens * std::max(screen.x, screen.y);
+    if (!box || box->width > widest || box->height > widest)
+        return Beyond("it is scaled far past the screen");
+    if (box->width < SmallestSide || box->height < SmallestSide)
+        return Beyond(fmt::format("it covers {:.2g} by {:.2g} pixels", box->width, box->height));
+
+    std::optional<Rect> shown = Overlap(*box, {0, 0, screen.x, screen.y});
+    for (Ref<Transform> at = rect.GetTransform(); at && shown; at = at->Parent()) {
+        const Ref<RectMask> mask = at->GetComponent<RectMask>();
+        if (!mask || !mask->IsEnabled())
+            continue;
+        const std::optional<Rect> window = ScreenBoxOf(RectTransform::Of(*mask));
+        shown = window ? Overlap(*shown, *window) : std::nullopt;
+    }
+    if (!shown)
+        return Finding{Reach::Awaited};
+    return shown->Center();
+}
+
+/// Whether a touch on the button would reach it.
+bool IsWithinReach(const Button& button)
+{
+    const auto point = TouchPoint(button);
+    if (!std::holds_alternative<Vec2>(point))
+        return false;
+    const Ref<Graphic> touched = GraphicRaycaster::Raycast(std::get<Vec2>(point));
+    return touched && touched->GetComponentInParent<Button>() == &button;
+}
+
+/// Whether the menu gives the player a button to tap, with which it might go on.
+bool OffersAnything(const Menu& menu)
+{
+    return std::ranges::any_of(menu.GetComponentsInChildren<Button>(), [](const Ref<Button> button) {
+        return button->AcceptsInput() && IsWithinReach(*button);
+    });
+}
+
+Finding FindReach(const MenuManager& manager, const Menu& front, const Button& button)
+{
+    const auto point = TouchPoint(button);
+    if (const Finding* finding = std::get_if<Finding>(&point))
+        return *finding;
+    const Ref<Graphic> touched = GraphicRaycaster::Raycast(std::get<Vec2>(point));
+    if (touched && touched->GetComponentInParent<Button>() == &button)
+        return {};
+    if (!touched)
+        return Beyond("a touch on it lands on nothing");
+    const Ref<Menu> over = touched->GetComponentInParent<Menu>();
+    if (over == &front)
+        return Beyond(fmt::format("{} lies over it", touched->Path()));
+    // Beneath a menu that offers buttons of its own, it waits for the player to be done with that one, and beneath one
+    // on its way, or the curtain, for that to go. Beneath one that stays and offers nothing, it would wait for ever.
+    if (!over || over->State() != Menu::States::Shown || manager.IsTransitioning(*over) || OffersAnything(*over))
+        return {Reach::Awaited};
+    return Beyond(fmt::format("{}, which was shown before it and offers nothing to tap, lies over it ({})", over->ID(),
+                              over->ContentFile()));
+}
+
+/// The file that made the menu, then the button's place in it, with each file that made a part of the way down, such
+/// as a card put in at run time and the button template inside it: where the fault may lie.
+std::string NameOf(const Menu& front, const Button& button)
+{
+    std::vector<std::string_view> files;
+    for (Ref<Transform> at = button.GetTransform(); at; at = at->Parent()) {
+        const std::string_view file = at->ContentFile();
+        if (!file.empty() && std::ranges::find(files, file) == files.end())
+            files.insert(files.begin(), file);
+        if (&at->GetSceneObject() == &front.GetSceneObject())
+            break;
+    }
+    const std::string place = button.Path().substr(std::min(front.Path().size() + 1, button.Path().size()));
+    std::string text = fmt::format("the button {} of {}", place, front.ID());
+    if (!files.empty())
+        text = fmt::format("{}: {}", files.front(), text);
+    if (files.size() > 1)
+        text += fmt::format(", from {}", fmt::join(files.begin() + 1, files.end(), " and "));
+    return text;
+}
+
+} // namespace
+
+void ReachWatch::Update(const MenuManager& manager)
+{
+    // Each look casts a touch for each button over every canvas, which a few times a second is enough for.
+    if (Time::UnscaledNow() < _nextLook)
+        return;
+    _nextLook = Time::UnscaledNow() + LookSeconds;
+
+    const Ref<Menu> front = FrontMenu(manager);
+    if (!front || !HasSettled(manager, *front) || !Application::Failure().empty()) {
+        _button = {};
+        return;
+    }
+    for (const Ref<Button> button : front->GetComponentsInChildren<Button>()) {
+        if (!button->AcceptsInput())
+            continue;
+        const Finding finding = FindReach(manager, *front, *button);
+        if (finding.reach != Reach::Beyond)
+            continue;
+        if (_button != button->GetOwnerId()) {
+            _button = button->GetOwnerId();
+            _since = Time::UnscaledNow();
+        } else if (Time::UnscaledNow() - _since >= GraceSeconds) {
+            Application::Fail(fmt::format("{}, cannot be tapped: {}", NameOf(*front, *button), finding.why));
+        }
+        return;
+    }
+    _button = {};
+}
+
+} // namespace PlinkardTools::Menus

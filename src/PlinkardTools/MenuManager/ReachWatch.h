@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Core/Owner.h"
+
+namespace PlinkardTools::Menus {
+
+class MenuManager;
+
+/// Every button that the menu in front offers must be within a touch's reach, or the player is left on that menu for
+/// ever. Content can put one out of reach with values that are sound elsewhere, which no range can tell apart: a size
+/// of 0, an animation that ends at a scale of 0 or far past the screen, a canvas ordered beneath a menu that it should
+/// cover. So the manager looks, a few times a second, at the menu shown last, once it has settled; a button that stays
+/// out of reach for `GraceSeconds` of real time ends the game with a line that names its file, and why.
+///
+/// A button beyond the screen's edges, such as one on the next page of a list, or beneath what is not a menu, such as
+/// the curtain or a popup, is only waited for: it may come back.
+class ReachWatch {
+public:
+    /// Longer than any animation that brings a button in.
+    static constexpr double GraceSeconds = 2;
+    static constexpr double LookSeconds = 0.25;
+
+    void Update(const MenuManager& manager);
+
+private:
+    /// The button found out of reach, and since when.
+    OwnerId _button{};
+    double _since = 0;
+    double _nextLook = 0;
+};
+
+} // namespace PlinkardTools::Menus
