@@ -22,6 +22,9 @@ namespace {
 
 /// A side of fewer pixels than this no finger can find.
 constexpr float SmallestSide = 1;
+/// A window made smaller than this, as a player may drag one on the desktop, shrinks every button with it, and is
+/// no sign of a fault in the content.
+constexpr float SmallestScreenSide = 64;
 /// A button many screens across is no longer where it seems: its middle, and so a touch, lands at random.
 constexpr float WidestScreens = 10;
 
@@ -183,7 +186,9 @@ void ReachWatch::Update(const MenuManager& manager)
     _nextLook = Time::UnscaledNow() + LookSeconds;
 
     const Ref<Menu> front = FrontMenu(manager);
-    if (!front || !HasSettled(manager, *front) || !Application::Failure().empty()) {
+    const Vec2 screen = Screen::Size();
+    if (!front || !HasSettled(manager, *front) || std::min(screen.x, screen.y) < SmallestScreenSide ||
+        !Application::Failure().empty()) {
         _button = {};
         return;
     }

@@ -1,4 +1,5 @@
 #include "Engine/Core/System/Application.h"
+#include "Engine/Core/System/Screen.h"
 #include "PlinkardTools/MenuManager/MenuManager.h"
 #include "PlinkardTools/MenuManager/ReachWatch.h"
 #include "PlinkardTools/MenuManager/SingleMenu.h"
@@ -80,6 +81,7 @@ TEST_F(ReachWatchTest, WaitsForWhatCanComeIntoReach)
     struct Case {
         std::string name;
         Menus menus;
+        Vec2Int screen = {540, 1170};
     };
     const Case cases[] = {
         {"in reach", {}},
@@ -90,15 +92,19 @@ TEST_F(ReachWatchTest, WaitsForWhatCanComeIntoReach)
         {"beneath a menu that offers a button",
          {.frontOrder = 100, .backChildren = R"({ "name": "Shade", "template": "UI/Shade" },
                 { "name": "Stay", "template": "UI/Button", "components": { "RectTransform": { "at": [0, 600] } } })"}},
+        {"on a window dragged down to a sliver", {}, {540, 4}},
     };
-    for (const auto& [name, menus] : cases) {
+    const Vec2Int usual{Screen::Width(), Screen::Height()};
+    for (const auto& [name, menus, screen] : cases) {
         SCOPED_TRACE(name);
+        Screen::SetMetrics({.size = screen});
         Show(menus);
         RunSeconds(ReachWatch::GraceSeconds * 2);
         EXPECT_EQ(Application::Failure(), "");
         Destroy(manager->GetSceneObject());
         RunFrames();
     }
+    Screen::SetMetrics({.size = usual});
 }
 
 } // namespace
