@@ -145,11 +145,11 @@ Finding FindReach(const MenuManager& manager, const Menu& front, const Button& b
     if (!touched)
         return Beyond("a touch on it lands on nothing");
     const Ref<Menu> over = touched->GetComponentInParent<Menu>();
-    if (over == &front)
-        return Beyond(fmt::format("{} lies over it", touched->Path()));
-    // Beneath a menu that offers buttons of its own, it waits for the player to be done with that one, and beneath one
-    // on its way, or the curtain, for that to go. Beneath one that stays and offers nothing, it would wait for ever.
-    if (!over || over->State() != Menu::States::Shown || manager.IsTransitioning(*over) || OffersAnything(*over))
+    // Beneath a part of its own menu, it may only be squeezed there by a window of an odd shape. Beneath a menu that
+    // offers buttons of its own, it waits for the player to be done with that one, and beneath one on its way, or the
+    // curtain, for that to go. Beneath one that stays and offers nothing, it would wait for ever.
+    if (!over || over == &front || over->State() != Menu::States::Shown || manager.IsTransitioning(*over) ||
+        OffersAnything(*over))
         return {Reach::Awaited};
     return Beyond(fmt::format("{}, which was shown before it and offers nothing to tap, lies over it ({})", over->ID(),
                               over->ContentFile()));
@@ -189,7 +189,7 @@ void ReachWatch::Update(const MenuManager& manager)
     const Vec2 screen = Screen::Size();
     if (!front || !HasSettled(manager, *front) || std::min(screen.x, screen.y) < SmallestScreenSide ||
         !Application::Failure().empty()) {
-        _button = {};
+        _isWaiting = false;
         return;
     }
     for (const Ref<Button> button : front->GetComponentsInChildren<Button>()) {
@@ -198,15 +198,16 @@ void ReachWatch::Update(const MenuManager& manager)
         const Finding finding = FindReach(manager, *front, *button);
         if (finding.reach != Reach::Beyond)
             continue;
-        if (_button != button->GetOwnerId()) {
-            _button = button->GetOwnerId();
+        // Timed from when the menu first had a button beyond reach, so that two which take turns still end it.
+        if (!_isWaiting) {
+            _isWaiting = true;
             _since = Time::UnscaledNow();
         } else if (Time::UnscaledNow() - _since >= GraceSeconds) {
             Application::Fail(fmt::format("{}, cannot be tapped: {}", NameOf(*front, *button), finding.why));
         }
         return;
     }
-    _button = {};
+    _isWaiting = false;
 }
 
 } // namespace PlinkardTools::Menus

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engine/Core/Owner.h"
-
 namespace PlinkardTools::Menus {
 
 class MenuManager;
@@ -12,8 +10,8 @@ class MenuManager;
 /// cover. So the manager looks, a few times a second, at the menu shown last, once it has settled; a button that stays
 /// out of reach for `GraceSeconds` of real time ends the game with a line that names its file, and why.
 ///
-/// A button beyond the screen's edges, such as one on the next page of a list, or beneath what is not a menu, such as
-/// the curtain or a popup, is only waited for: it may come back.
+/// A button beyond the screen's edges, such as one on the next page of a list, beneath another part of its menu, as a
+/// window of an odd shape may squeeze it, or beneath what is not a menu, such as the curtain, is only waited for.
 class ReachWatch {
 public:
     /// Longer than any animation that brings a button in.
@@ -23,8 +21,8 @@ public:
     void Update(const MenuManager& manager);
 
 private:
-    /// The button found out of reach, and since when.
-    OwnerId _button{};
+    /// Whether a button of the menu in front has been beyond reach at each look since `_since`.
+    bool _isWaiting = false;
     double _since = 0;
     double _nextLook = 0;
 };

@@ -22,6 +22,8 @@ protected:
     struct Menus {
         std::string frontButton = R"({ "RectTransform": { "at": [0, -300] } })";
         std::string frontBody = "{}";
+        /// Children of the front menu's body, after the button.
+        std::string frontOver;
         int frontOrder = 300;
         std::string backChildren = R"({ "name": "Shade", "template": "UI/Shade" })";
     };
@@ -30,11 +32,12 @@ protected:
     void Show(const Menus& menus)
     {
         const std::string front = fmt::format("Front{}", shows), back = fmt::format("Back{}", shows++);
-        WriteContent(front + ".template.json", fmt::format(R"({{ "template": "UI/Menu", "components": {{
+        WriteContent(front + ".template.json",
+                     fmt::format(R"({{ "template": "UI/Menu", "components": {{
             "Canvas": {{ "sortingOrder": {} }}, "FrontMenu": {{ "basics": {{ "Body": "./Body" }} }} }},
             "children": [{{ "name": "Body", "components": {}, "children": [
-                {{ "name": "Go", "template": "UI/Button", "components": {} }}] }}] }})",
-                                                           menus.frontOrder, menus.frontBody, menus.frontButton));
+                {{ "name": "Go", "template": "UI/Button", "components": {} }}{}] }}] }})",
+                                 menus.frontOrder, menus.frontBody, menus.frontButton, menus.frontOver));
         WriteContent(back + ".template.json", R"({ "template": "UI/Menu", "components": {
             "Canvas": { "sortingOrder": 200 }, "BackMenu": { "basics": { "Body": "./Body" } } },
             "children": [{ "name": "Body", "children": [)" +
@@ -92,6 +95,7 @@ TEST_F(ReachWatchTest, WaitsForWhatCanComeIntoReach)
         {"beneath a menu that offers a button",
          {.frontOrder = 100, .backChildren = R"({ "name": "Shade", "template": "UI/Shade" },
                 { "name": "Stay", "template": "UI/Button", "components": { "RectTransform": { "at": [0, 600] } } })"}},
+        {"beneath a part of its own menu", {.frontOver = R"(, { "name": "Panel", "template": "UI/Shade" })"}},
         {"on a window dragged down to a sliver", {}, {540, 4}},
     };
     const Vec2Int usual{Screen::Width(), Screen::Height()};
