@@ -186,7 +186,15 @@ Limits::FieldFault::FieldFault(std::string fieldName, std::string_view fault)
 std::optional<Limits::Missing> Limits::FindMissing(const Type& type, const void* record)
 {
     for (const Field& field : type.fields) {
-        if (field.isTransient || (!HoldsReferences(*field.type) && !field.attributes.Find<Required>()))
+        if (field.isTransient)
+            continue;
+        // A record that the file leaves out keeps what it was made with, which must hold what it requires too.
+        if (field.type->kind == Kind::Record && !IsNumberRecord(*field.type)) {
+            if (const std::optional<Missing> inner = FindMissing(*field.type, field.In(record)))
+                return Limits::Missing{&field, fmt::format("{}.{}", field.name, inner->message)};
+            continue;
+        }
+        if (!HoldsReferences(*field.type) && !field.attributes.Find<Required>())
             continue;
         if (std::string missing = MissingFrom(field, field.In(record)); !missing.empty())
             return Limits::Missing{&field, std::move(missing)};

@@ -112,7 +112,22 @@ public:
     Catch latchCatch;
 };
 
+/// A record that requires a reference, on a component that content may write without it.
+struct Collar {
+    static void Describe(TypeBuilder<Collar>& type) { type.Field("ring", &Collar::ring).With(Required{}); }
+
+    Ref<Transform> ring;
+};
+
+class Leash final : public Component {
+public:
+    static void Describe(TypeBuilder<Leash>& type) { type.Field("collar", &Leash::collar); }
+
+    Collar collar;
+};
+
 REGISTER_TYPE(Latch);
+REGISTER_TYPE(Leash);
 REGISTER_TYPE(SpringHinge);
 REGISTER_TYPE(GateStyle);
 REGISTER_TYPE(Gate);
@@ -264,6 +279,20 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
         ExpectLog(message);
         EXPECT_FALSE(Resources::Load<SceneObject>("Bad")) << message;
     }
+    // A record that the file leaves out, or writes in part, still holds what it requires.
+    const std::pair<std::string, std::string> leashes[] = {
+        {R"({"components": {"Leash": {}}})", "Bad.template.json: components.Leash: collar.ring must be set"},
+        {R"({"components": {"Leash": {"collar": {}}}})",
+         "Bad.template.json: components.Leash.collar: ring must be set"},
+    };
+    for (const auto& [text, message] : leashes) {
+        WriteContent("Bad.template.json", text);
+        ExpectLog(message);
+        EXPECT_FALSE(Resources::Load<SceneObject>("Bad")) << message;
+    }
+    WriteContent("Leashed.template.json", R"({"components": {"Leash": {"collar": {"ring": "."}}}})");
+    EXPECT_TRUE(Resources::Load<SceneObject>("Leashed"));
+
     WriteContent(
         "Bad.template.json",
         latch(
