@@ -1,6 +1,7 @@
 #include "_Game/Levels/Flow/Arena.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Scene/Content/ContentFiles.h"
 #include "Engine/Scene/Scene.h"
 #include "_Game/Actors/Mobs/MobData.h"
 #include "_Game/Actors/Mobs/MobLibrary.h"
@@ -19,6 +20,9 @@ REGISTER_TYPE(Arena);
 namespace {
 
 const std::string ExperienceKey = "arenaMultiplier";
+/// Metres from an arena to its spawners: half the stage's floor across. Farther, a wave's mobs would start off the
+/// floor, or by another arena, and might never reach the player.
+constexpr float SpawnerReach = 15;
 
 } // namespace
 
@@ -41,6 +45,16 @@ void Arena::CheckPlayable() const
     const std::vector<Ref<MobSpawner>> spawners = FindSpawners();
     const Ref<MobMaster> director = MobMaster::Instance();
     const std::string where = fmt::format("{} in {}", Path(), GetSceneObject().GetScene().Path());
+    for (const Ref<MobSpawner> spawner : GetComponentsInChildren<MobSpawner>()) {
+        const float distance = glm::distance(spawner->GetPosition(), GetTransform().Position());
+        if (!(distance <= SpawnerReach)) {
+            throw std::invalid_argument(fmt::format(
+                "{}{}: the spawner {} stands {:.0f} m from its arena, beyond the {} m of the stage's floor that its "
+                "mobs could cross to the player",
+                GetSceneObject().GetScene().Path(), ContentFiles::SceneExtension, spawner->Path(), distance,
+                SpawnerReach));
+        }
+    }
     for (std::size_t i = 0; i < _data->Waves.size(); ++i) {
         const Ref<WaveData> wave = _data->Waves[i].Wave;
         if (!wave)
