@@ -46,7 +46,8 @@ void Arena::CheckPlayable() const
     const Ref<MobMaster> director = MobMaster::Instance();
     const std::string where = fmt::format("{} in {}", Path(), GetSceneObject().GetScene().Path());
     for (const Ref<MobSpawner> spawner : GetComponentsInChildren<MobSpawner>()) {
-        const float distance = glm::distance(spawner->GetPosition(), GetTransform().Position());
+        // Where the spawner stands, not a point that it draws, which would take a number from the game's dice.
+        const float distance = glm::distance(spawner->GetTransform().Position(), GetTransform().Position());
         if (!(distance <= SpawnerReach)) {
             throw std::invalid_argument(fmt::format(
                 "{}{}: the spawner {} stands {:.0f} m from its arena, beyond the {} m of the stage's floor that its "
