@@ -11,12 +11,12 @@ TEST(Image, ComesBackFromEachFormatTheRightWayUp)
     for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Tga, ImageFormat::Exr, ImageFormat::Jpg}) {
         SCOPED_TRACE(static_cast<int>(format));
         const std::string bytes = image.Encode(format);
-        const Image read = Image::Decode(bytes);
+        const Image read = Image::Decode(bytes, format);
         const bool isLossy = format == ImageFormat::Jpg;
         ASSERT_EQ(read.Size(), image.Size());
         EXPECT_THAT(read.Pixel(3, 30), IsNear(top, isLossy ? 0.03f : 0.005f));
         EXPECT_THAT(read.Pixel(3, 1), IsNear(isLossy ? bottom.WithAlpha(1) : bottom, isLossy ? 0.03f : 0.005f));
-        EXPECT_THROW(Image::Decode(bytes.substr(0, 12)), ImageError);
+        EXPECT_THROW(Image::Decode(bytes.substr(0, 12), format), ImageError);
     }
 }
 

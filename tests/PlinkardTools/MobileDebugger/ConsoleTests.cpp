@@ -148,7 +148,7 @@ TEST_F(ReportMail, MayCarryAScreenshotOfTheGameWithoutTheOverlay)
     EXPECT_THAT(server.Received("Attachments"),
                 testing::MatchesRegex("screenshot__[0-9]{4}-[0-9]{2}-[0-9]{2}\\.png image/png"));
     EXPECT_THAT(server.Received("Attachment"), testing::StartsWith("\x89PNG"));
-    const Image shot = Image::Decode(server.Received("Attachment"));
+    const Image shot = Image::Decode(server.Received("Attachment"), ImageFormat::Png);
     EXPECT_EQ(shot.Size(), Vec2Int(270, 480));
     EXPECT_THAT(shot.Pixel(135, 240), IsNear(Color::Green));
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Images/Color32.h"
 
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -17,16 +18,21 @@ public:
 /// Pixels in memory: sRGB with straight alpha, counted from the bottom left.
 class Image {
 public:
+    /// The largest image that the game takes from a file, whatever made it: no side above `MaxSide`, and no more than
+    /// `MaxPixels` in all, so that a header that lies cannot ask for gigabytes. Larger ones are refused, with their size.
     static constexpr int MaxSide = 16384;
+    static constexpr std::int64_t MaxPixels = std::int64_t{4096} * 4096;
 
     Image() = default;
     /// Throws `ImageError` for a side below 0 or above `MaxSide`.
     Image(int width, int height, Color fill = Color::Clear);
 
-    /// Reads a file's bytes in any of the formats. Throws `ImageError`.
-    static Image Decode(std::string_view bytes);
-    /// The size of a PNG file's image, without the work of decoding it. Throws `ImageError` for one that is cut short.
-    static Vec2Int MeasurePng(std::string_view bytes);
+    /// Reads a file's bytes as that format alone, which its holder's name and place say, never as another: the
+    /// signature and what the header claims are checked by `Measure` before anything is allocated. Throws `ImageError`.
+    static Image Decode(std::string_view bytes, ImageFormat format);
+    /// The size of a file's image, without the work of decoding it, once its signature and its header have been
+    /// checked against the largest image and the bytes that the file holds. Throws `ImageError`.
+    static Vec2Int Measure(std::string_view bytes, ImageFormat format);
     /// The bytes of a file. Throws `ImageError`.
     std::string Encode(ImageFormat format) const;
 

@@ -19,7 +19,7 @@ const Image& Texture::GetImage() const
         return _image;
 
     try {
-        _image = Image::Decode(std::exchange(_png, {}));
+        _image = Image::Decode(std::exchange(_png, {}), ImageFormat::Png);
     } catch (const ImageError& error) {
         Log::Error("{}: {}", Path(), error.what());
         _image = Image(_size.x, _size.y);
@@ -37,7 +37,7 @@ void Texture::SetImage(Image image)
 
 void Texture::SetPng(std::string bytes)
 {
-    _size = Image::MeasurePng(bytes);
+    _size = Image::Measure(bytes, ImageFormat::Png);
     _png = std::move(bytes);
     _image = {};
     MarkChanged();

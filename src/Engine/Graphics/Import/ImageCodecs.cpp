@@ -160,21 +160,60 @@ std::string EncodeBytes(const Image& image, ImageFormat format)
 
 } // namespace
 
-Image Image::Decode(std::string_view bytes)
+namespace {
+
+std::string_view SignatureOf(ImageFormat format)
 {
-    constexpr std::string_view ExrSignature = "\x76\x2f\x31\x01";
-    Image image = bytes.starts_with(ExrSignature) ? DecodeExr(bytes) : DecodeBytes(bytes);
-    image.FlipRows();
-    return image;
+    switch (format) {
+    case ImageFormat::Exr: return "\x76\x2f\x31\x01";
+    case ImageFormat::Jpg: return "\xff\xd8\xff";
+    case ImageFormat::Png: return "\x89PNG\r\n\x1a\n";
+    case ImageFormat::Tga: return {};
+    }
+    return {};
 }
 
-Vec2Int Image::MeasurePng(std::string_view bytes)
+std::string_view NameOf(ImageFormat format)
 {
-    constexpr std::string_view LastChunk = "IEND\xae\x42\x60\x82";
+    switch (format) {
+    case ImageFormat::Exr: return "EXR";
+    case ImageFormat::Jpg: return "JPEG";
+    case ImageFormat::Png: return "PNG";
+    case ImageFormat::Tga: return "TGA";
+    }
+    return {};
+}
+
+void CheckSize(Vec2Int size)
+{
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Image::MaxSide ||
+        std::int64_t{size.x} * size.y > Image::MaxPixels)
+        throw ImageError(fmt::format("the image is {} by {} pixels, and the game takes none larger than {} a side or {} "
+                                     "in all",
+                                     size.x, size.y, Image::MaxSide, Image::MaxPixels));
+}
+
+} // namespace
+
+Vec2Int Image::Measure(std::string_view bytes, ImageFormat format)
+{
+    if (!bytes.starts_with(SignatureOf(format)))
+        throw ImageError(fmt::format("not a {} image", NameOf(format)));
+    if (format == ImageFormat::Exr)
+        return DecodeExr(bytes).Size();
     const Vec2Int size = SizeInHeader(bytes);
-    if (bytes.rfind(LastChunk) == std::string_view::npos || std::max(size.x, size.y) > MaxSide)
-        throw ImageError("the image is damaged");
+    CheckSize(size);
     return size;
+}
+
+Image Image::Decode(std::string_view bytes, ImageFormat format)
+{
+    if (format != ImageFormat::Exr)
+        Measure(bytes, format);
+    Image image = format == ImageFormat::Exr ? DecodeExr(bytes) : DecodeBytes(bytes);
+    CheckSize(image.Size());
+    image.FlipRows();
+    return image;
 }
 
 std::string Image::Encode(ImageFormat format) const

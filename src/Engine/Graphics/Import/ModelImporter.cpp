@@ -63,10 +63,22 @@ public:
     }
 
 private:
+    /// A model's image is a PNG or a JPEG, as glTF allows, and read as what its `mimeType` says alone.
+    static ImageFormat FormatOf(const tinygltf::Image& image)
+    {
+        if (image.mimeType == "image/png")
+            return ImageFormat::Png;
+        if (image.mimeType == "image/jpeg")
+            return ImageFormat::Jpg;
+        throw std::invalid_argument(fmt::format("an image's mimeType is \"{}\", not image/png or image/jpeg",
+                                                image.mimeType.substr(0, 40)));
+    }
+
     void AddTexture(const tinygltf::Image& image)
     {
         Texture& texture = _import.Add<Texture>(NameOr(image.name, "Texture", std::ssize(_textures)));
-        texture.SetImage(Image::Decode({reinterpret_cast<const char*>(image.image.data()), image.image.size()}));
+        texture.SetImage(
+            Image::Decode({reinterpret_cast<const char*>(image.image.data()), image.image.size()}, FormatOf(image)));
         _textures.emplace_back(texture);
     }
 

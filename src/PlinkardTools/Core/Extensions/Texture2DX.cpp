@@ -60,10 +60,11 @@ std::string_view ToExtStr(EEncodingType encodingType)
 
 Ref<Texture> LoadTexture2D(const Path& fullPath)
 {
-    if (EncodingOf(fullPath) == EEncodingType::None)
+    const Encoding* encoding = FindEncoding(EncodingOf(fullPath));
+    if (!encoding)
         return {};
     try {
-        return Texture::FromImage(Image::Decode(Files::Read(fullPath)), fullPath.stem().string());
+        return Texture::FromImage(Image::Decode(Files::Read(fullPath), encoding->format), fullPath.stem().string());
     } catch (const FileError&) {
         return {};
     } catch (const ImageError&) {
