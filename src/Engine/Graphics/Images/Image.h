@@ -19,7 +19,8 @@ public:
 class Image {
 public:
     /// The largest image that the game takes from a file, whatever made it: no side above `MaxSide`, and no more than
-    /// `MaxPixels` in all, so that a header that lies cannot ask for gigabytes. Larger ones are refused, with their size.
+    /// `MaxPixels` in all, so that a header that lies cannot ask for gigabytes. Larger ones are refused, with their
+    /// size.
     static constexpr int MaxSide = 16384;
     static constexpr std::int64_t MaxPixels = std::int64_t{4096} * 4096;
 

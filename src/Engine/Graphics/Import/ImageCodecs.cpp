@@ -188,9 +188,10 @@ void CheckSize(Vec2Int size)
 {
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Image::MaxSide ||
         std::int64_t{size.x} * size.y > Image::MaxPixels)
-        throw ImageError(fmt::format("the image is {} by {} pixels, and the game takes none larger than {} a side or {} "
-                                     "in all",
-                                     size.x, size.y, Image::MaxSide, Image::MaxPixels));
+        throw ImageError(
+            fmt::format("the image is {} by {} pixels, and the game takes none larger than {} a side or {} "
+                        "in all",
+                        size.x, size.y, Image::MaxSide, Image::MaxPixels));
 }
 
 } // namespace

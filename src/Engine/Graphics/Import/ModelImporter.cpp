@@ -70,8 +70,8 @@ private:
             return ImageFormat::Png;
         if (image.mimeType == "image/jpeg")
             return ImageFormat::Jpg;
-        throw std::invalid_argument(fmt::format("an image's mimeType is \"{}\", not image/png or image/jpeg",
-                                                image.mimeType.substr(0, 40)));
+        throw std::invalid_argument(
+            fmt::format("an image's mimeType is \"{}\", not image/png or image/jpeg", image.mimeType.substr(0, 40)));
     }
 
     void AddTexture(const tinygltf::Image& image)
