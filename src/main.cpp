@@ -53,7 +53,7 @@ bool Play(const Arguments& arguments)
 {
     AddGameContentFolders();
     for (const std::string& folder : arguments.contentFolders)
-        Resources::AddFolder(folder);
+        AddContentOverlay(folder);
     if (!arguments.scene.empty())
         CheckStandsAlone(arguments.scene);
 
@@ -88,7 +88,15 @@ int main(int argc, char** argv)
     CLI::App app("A one-thumb action game in a haunted village.", "hollowmere");
     Arguments arguments;
     Declare(app, arguments);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& refused) {
+        // Help and the version are no refusal; anything else ends as refused content does, with one line that says why.
+        if (refused.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+            return app.exit(refused);
+        fmt::print(stderr, "hollowmere: {} (--help lists the options)\n", refused.what());
+        return EXIT_FAILURE;
+    }
 
     try {
         return Play(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -6,7 +6,6 @@
 #include "Engine/Core/System/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Content/ContentFolders.h"
-#include "Engine/Scene/Content/Resources.h"
 #include "Engine/Scene/FrameLoop.h"
 
 namespace {
@@ -22,7 +21,7 @@ Session::Session(const Options& options)
 {
     AddGameContentFolders();
     for (const std::filesystem::path& folder : options.contentFolders)
-        Resources::AddFolder(folder);
+        AddContentOverlay(folder);
     Random::Seed(options.seed);
     Screen::SetMetrics({.size = options.size});
     if (!options.shotsFolder.empty())

@@ -293,6 +293,26 @@ bool Files::IsMissing(const fs::path& path)
     return !IsWaiting(path) && IsMissingOnDisk(path);
 }
 
+bool Files::IsPresent(const fs::path& path)
+{
+    struct stat status {};
+    if (IsWaiting(path) || stat(path.c_str(), &status) == 0)
+        return true;
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR)
+        return false;
+    // The nearest folder that can be looked at is the one that may not be searched, and the one to mend.
+    fs::path place = path;
+    if (error == EACCES) {
+        for (fs::path folder = path.parent_path(); !folder.empty() && folder != place; folder = folder.parent_path()) {
+            place = folder;
+            if (stat(folder.c_str(), &status) == 0)
+                break;
+        }
+    }
+    throw UnreadableFile(place, error);
+}
+
 void Files::Hold(const fs::path& folder)
 {
     Held() = HeldFolder{folder.lexically_normal(), {}};

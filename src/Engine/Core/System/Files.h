@@ -50,6 +50,11 @@ void RemoveDraftsOf(const std::filesystem::path& file);
 /// Whether anything is there. Never throws.
 bool Exists(const std::filesystem::path& path);
 
+/// Whether anything is there, for a reader that must not take a place that it may not look into for an empty one.
+/// Where the system cannot tell, throws `UnreadableFile` naming the place: the folder that may not be searched, or
+/// else the path itself.
+bool IsPresent(const std::filesystem::path& path);
+
 /// Whether the system says that nothing is there. Unlike `!Exists`, it is false where the system cannot tell, as in a
 /// folder that may not be searched: a reader that takes only such a file for missing never plays on from nothing in
 /// place of one that it may not read. Never throws.

@@ -127,9 +127,15 @@ fs::path FindFile(std::string_view path)
     const fs::path relative = fs::path(path).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
         return {};
+    // A folder that cannot say whether it has the file is not passed over for the next, which would play on from
+    // another file than the modder's without a word.
     for (const fs::path& folder : folders) {
-        if (Files::Exists(folder / relative))
-            return folder / relative;
+        try {
+            if (Files::IsPresent(folder / relative))
+                return folder / relative;
+        } catch (const FileError& error) {
+            throw ContentError(std::string(path), {}, error.what());
+        }
     }
     return {};
 }

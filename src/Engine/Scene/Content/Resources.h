@@ -41,7 +41,8 @@ namespace Resources {
 /// Later folders win over earlier ones.
 void AddFolder(std::filesystem::path folder);
 
-/// Where that file is, for a path with its extension; empty when no content folder has it.
+/// Where that file is, for a path with its extension; empty when no content folder has it. Throws `ContentError`,
+/// naming the place, when a folder cannot tell whether it has it, as one that may not be searched.
 std::filesystem::path FindFile(std::string_view path);
 
 Object* Find(std::string_view path, ClassFilter filter);

@@ -137,7 +137,9 @@ SceneObject& TreeReader::CreateFromTemplate(const ContentNode& reference, Site s
         reference.Fail(fmt::format("the template {} contains itself", path));
 
     // A template is built afresh from its file, since the loaded one may be waiting for its own fields.
-    if (!Resources::FindFile(file).empty()) {
+    bool isTemplate = false;
+    reference.Guard([&] { isTemplate = !Resources::FindFile(file).empty(); });
+    if (isTemplate) {
         site.name = path.substr(path.rfind('/') + 1);
         return BuildFile(ContentNode::Open(file), site);
     }
