@@ -4,6 +4,7 @@
 #include "Engine/Core/System/FolderLock.h"
 #include "Engine/Core/System/QuitSignals.h"
 #include "Engine/Core/System/TemporaryFolder.h"
+#include "Engine/Core/Text/Utf8.h"
 #include "Players.h"
 #include "Session.h"
 
@@ -83,17 +84,22 @@ struct Ending {
     std::string reason;
 };
 
-/// The text as a JSON string, quotes and all.
+/// The text as a JSON string, quotes and all. A byte that is not UTF-8, as in a file's name from an older system, is
+/// taken for the Latin-1 letter that it most likely was, so that the report stays valid and the name readable.
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
-    for (const char letter : text) {
-        if (letter == '"' || letter == '\\')
-            json += fmt::format("\\{}", letter);
-        else if (static_cast<unsigned char>(letter) < ' ')
-            json += fmt::format("\\u{:04x}", letter);
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Utf8::Character character = Utf8::First(text.substr(offset));
+        const auto byte = static_cast<unsigned char>(text[offset]);
+        const bool isInvalid = character.code == Utf8::Replacement && character.length == 1;
+        if (byte == '"' || byte == '\\')
+            json += fmt::format("\\{}", text[offset]);
+        else if (byte < ' ' || isInvalid)
+            json += fmt::format("\\u{:04x}", byte);
         else
-            json += letter;
+            json += text.substr(offset, character.length);
+        offset += character.length;
     }
     return json + '"';
 }
@@ -185,7 +191,15 @@ int main(int argc, char** argv)
     CLI::App app("Plays Hollowmere with a scripted thumb, and reports how it went.", "playtest");
     Arguments arguments;
     Declare(app, arguments);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& refused) {
+        // Help and the version are no refusal; anything else is a run that could not begin, and reports as one.
+        if (refused.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+            return app.exit(refused);
+        Report({.reason = fmt::format("{} (--help lists the options)", refused.what())});
+        return EXIT_FAILURE;
+    }
 
     const int status = RunAndReport(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (const int signal = QuitSignals::Received())
