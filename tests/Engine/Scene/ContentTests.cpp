@@ -1,6 +1,10 @@
 #include "support/Test.h"
 
+#include "Engine/Core/System/Files.h"
 #include "Engine/Reflection/EventList.h"
+#include "Engine/Scene/Content/ContentFolders.h"
+
+#include <ranges>
 
 namespace {
 
@@ -298,6 +302,68 @@ TEST(Content, ANumberOutOfRangeOrAMissingRequiredValueIsRefusedWhereItIsWritten)
         latch(
             R"("turns": 5, "reach": [-10, 10], "rate": 1e-9, "notches": [0], "handle": null, "spares": [], "catch": 3)"));
     EXPECT_TRUE(Resources::Load<SceneObject>("Bad"));
+}
+
+TEST(Content, AnOverlaysFileThatItsPlaceKeepsFromBeingReadIsNamedWithWhatItSeemsMeantFor)
+{
+    struct Case {
+        std::string file;
+        /// Empty for a file in its place, or one that the game would not take for its own.
+        std::string meantFor;
+    };
+    const Case cases[] = {
+        {"mobs/Walker.asset.json", "the game's file is Mobs/Walker.asset.json"},
+        {"Mobs/walker.asset.JSON", "the game's file is Mobs/Walker.asset.json"},
+        {"content/Mobs/Walker.asset.json", "the game's file is Mobs/Walker.asset.json"},
+        {"imps/mobs/Library.asset.json", "the game's file is Mobs/Library.asset.json"},
+        {"sprites/UI.png", "the game's file is Sprites/UI.png"},
+        {"Levels/waves/Mine.asset.json", "the game's folder is Levels/Waves"},
+        {"Mobs/Walker.asset.json", ""},
+        {"Mobs/Imp.asset.json", ""},
+        {"Mine/Copy.scene.json", ""},
+        {"Sprites/Imp.png", ""},
+        {"README.md", ""},
+        {"mobs/README.md", ""},
+        {".git/Mobs/Walker.asset.json", ""},
+    };
+    int row = 0;
+    for (const auto& [file, meantFor] : cases) {
+        const std::filesystem::path overlay = ScratchFolder() / std::to_string(++row);
+        Files::Write(overlay / file, "{}");
+        const std::size_t before = LoggedEntries().size();
+        AddContentOverlay(overlay);
+
+        std::vector<std::string> warnings;
+        for (const LogEntry& entry : LoggedEntries() | std::views::drop(before))
+            warnings.push_back(entry.message);
+        std::vector<std::string> expected;
+        if (!meantFor.empty())
+            expected.push_back(fmt::format("{} is never read: {}", (overlay / file).string(), meantFor));
+        EXPECT_EQ(warnings, expected) << file;
+    }
+}
+
+TEST(Content, AnOverlayFolderThatCannotBeListedOrSearchedIsRefusedNamingIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path overlay = ScratchFolder() / "over";
+    const fs::path mobs = overlay / "Mobs";
+    Files::Write(mobs / "Walker.asset.json", "{}");
+    const std::string refusal = fmt::format("Cannot read {}: Permission denied", mobs.string());
+    GiveUpRootsPowers();
+    for (const fs::perms mode : {fs::perms::none, fs::perms::owner_read, fs::perms::owner_exec}) {
+        fs::permissions(mobs, mode);
+        EXPECT_THAT([&] { AddContentOverlay(overlay); }, testing::ThrowsMessage<UnreadableFile>(refusal));
+    }
+
+    // One that becomes so once laid over is not passed over for the game's own file, which the modder replaced.
+    fs::permissions(mobs, fs::perms::owner_all);
+    AddContentOverlay(overlay);
+    fs::permissions(mobs, fs::perms::none);
+    EXPECT_THAT([] { Resources::FindFile("Mobs/Walker.asset.json"); },
+                testing::ThrowsMessage<ContentError>("Mobs/Walker.asset.json: " + refusal));
+    EXPECT_FALSE(Resources::FindFile("Scenes.asset.json").empty()) << "Its other folders were kept from the game";
+    fs::permissions(mobs, fs::perms::owner_all);
 }
 
 } // namespace
