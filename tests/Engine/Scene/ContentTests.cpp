@@ -310,12 +310,17 @@ TEST(Content, AnOverlaysFileThatItsPlaceKeepsFromBeingReadIsNamedWithWhatItSeems
         std::string file;
         /// Empty for a file in its place, or one that the game would not take for its own.
         std::string meantFor;
+        /// Another file of the overlay, in its place.
+        std::string alongside = {};
     };
     const Case cases[] = {
         {"mobs/Walker.asset.json", "the game's file is Mobs/Walker.asset.json"},
         {"Mobs/walker.asset.JSON", "the game's file is Mobs/Walker.asset.json"},
         {"content/Mobs/Walker.asset.json", "the game's file is Mobs/Walker.asset.json"},
         {"imps/mobs/Library.asset.json", "the game's file is Mobs/Library.asset.json"},
+        {"imps/Mobs/Walker.asset.json", "the game's file is Mobs/Walker.asset.json", "README.md"},
+        // A folder of the mod's own, beside the game's folders, holds what the mod's lists name.
+        {"Imps/Mobs/Walker.asset.json", "", "Mobs/Library.asset.json"},
         {"sprites/UI.png", "the game's file is Sprites/UI.png"},
         {"Levels/waves/Mine.asset.json", "the game's folder is Levels/Waves"},
         {"Mobs/Walker.asset.json", ""},
@@ -327,9 +332,11 @@ TEST(Content, AnOverlaysFileThatItsPlaceKeepsFromBeingReadIsNamedWithWhatItSeems
         {".git/Mobs/Walker.asset.json", ""},
     };
     int row = 0;
-    for (const auto& [file, meantFor] : cases) {
+    for (const auto& [file, meantFor, alongside] : cases) {
         const std::filesystem::path overlay = ScratchFolder() / std::to_string(++row);
         Files::Write(overlay / file, "{}");
+        if (!alongside.empty())
+            Files::Write(overlay / alongside, "{}");
         const std::size_t before = LoggedEntries().size();
         AddContentOverlay(overlay);
 

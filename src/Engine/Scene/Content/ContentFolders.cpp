@@ -102,6 +102,7 @@ public:
                 continue;
             const Tree tree = Walk(folder);
             for (const std::string& file : tree.files) {
+                _tops.insert(file.substr(0, file.find('/')));
                 _files.insert(file);
                 _filesByLower.emplace(Lower(file), file);
                 _endings.insert(Ending(file));
@@ -112,16 +113,21 @@ public:
         _endings.erase("");
     }
 
+    /// Whether the name is one of a file or folder at the top of the game's content, such as `Mobs`.
+    bool IsAtTop(const std::string& name) const { return _tops.contains(name); }
+
     /// What a file of an overlay seems meant for, where its place keeps it from being read there; nothing for one in
-    /// its place, or one that the game would not take for one of its own.
-    std::optional<std::string> MeantFor(const std::string& file) const
+    /// its place, or one that the game would not take for one of its own. `isSunk` says that the whole overlay seems
+    /// to lie one level down, in a folder of its own, so that its files are taken for the game's one level up.
+    std::optional<std::string> MeantFor(const std::string& file, bool isSunk) const
     {
         if (_files.contains(file))
             return std::nullopt;
         if (const auto found = _filesByLower.find(Lower(file)); found != _filesByLower.end())
             return "the game's file is " + found->second;
-        // A mod's folder given one level too high: `MOD` for `MOD/content`, or for `MOD/imps`.
-        if (const std::size_t slash = file.find('/'); slash != std::string::npos) {
+        // A mod's folder given one level too high: `MOD` for `MOD/content`, or for `MOD/imps`. In an overlay that has
+        // the game's folders at its top, a folder of its own such as `Imps/` holds files that its lists name.
+        if (const std::size_t slash = file.find('/'); isSunk && slash != std::string::npos) {
             if (const auto found = _filesByLower.find(Lower(file.substr(slash + 1))); found != _filesByLower.end())
                 return "the game's file is " + found->second;
         }
@@ -143,6 +149,7 @@ private:
     std::set<std::string> _files;
     std::map<std::string, std::string> _filesByLower;
     std::map<std::string, std::string> _foldersByLower;
+    std::set<std::string> _tops;
     /// Of every kind of file that the game has.
     std::set<std::string> _endings;
 };
@@ -175,9 +182,11 @@ void AddContentOverlay(const fs::path& folder)
         Log::Warning("{} holds more than {} files and folders: the rest are not checked for files out of place",
                      folder.string(), MostOverlayEntriesWalked);
     }
+    const auto isAtTop = [](const std::string& path) { return Game().IsAtTop(path.substr(0, path.find('/'))); };
+    const bool isSunk = std::ranges::none_of(tree.files, isAtTop) && std::ranges::none_of(tree.folders, isAtTop);
     int misplaced = 0;
     for (const std::string& file : tree.files) {
-        const std::optional<std::string> meantFor = Game().MeantFor(file);
+        const std::optional<std::string> meantFor = Game().MeantFor(file, isSunk);
         if (meantFor && ++misplaced <= MostMisplacedFilesNamed)
             Log::Warning("{} is never read: {}", (folder / file).string(), *meantFor);
     }
