@@ -1,3 +1,4 @@
+#include "Engine/Core/Text/JsonDocument.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Reflection/Types.h"
 #include "support/TestGame.h"
@@ -30,8 +31,10 @@ std::vector<std::string> Undeclared(std::span<const Type* const> types)
     std::vector<std::string> undeclared;
     for (const Type* record : records) {
         for (const Field* field : OwnFields(*record)) {
-            if (const std::string missing = Limits::FindUndeclared(*field); !missing.empty())
-                undeclared.push_back(fmt::format("{}.{}", record->name, missing));
+            for (const std::string& missing : {Limits::FindUndeclared(*field), Limits::FindUnfillableMost(*field)}) {
+                if (!missing.empty())
+                    undeclared.push_back(fmt::format("{}.{}", record->name, missing));
+            }
         }
     }
     return undeclared;
@@ -55,6 +58,8 @@ struct Lantern : Post {
     float oil = 1;
     std::shared_ptr<Wick> spare;
     std::string label;
+    std::vector<std::string> owners;
+    std::map<std::string, std::string> tales;
 
     static void Describe(TypeBuilder<Lantern>& type)
     {
@@ -66,13 +71,16 @@ struct Lantern : Post {
         type.Field("oil", &Lantern::oil).With(Ranges::Fraction);
         type.Field("spare", &Lantern::spare).With(Required{});
         type.Field("label", &Lantern::label);
+        type.Field("owners", &Lantern::owners).With(Optional{}).With(MostItems{0});
+        type.Field("tales", &Lantern::tales).With(Optional{}).With(MostItems{JsonMostMembers + 1});
     }
 };
 
 } // namespace
 
 // The loader, the saves and the inspector all take what a field may hold from its declaration, so a field that makes
-// none lets content crash, hang or stall the game with a value that nothing refuses.
+// none lets content crash, hang or stall the game with a value that nothing refuses. Every list and map may hold the
+// default most unless it declares its own, and each must be one that a file could fill.
 TEST(Declarations, EveryFieldOfWhatContentCanBuildSaysWhatItMayHold)
 {
     const std::vector<std::string> undeclared = Undeclared(Types::All());
@@ -80,11 +88,15 @@ TEST(Declarations, EveryFieldOfWhatContentCanBuildSaysWhatItMayHold)
                                     << fmt::format("{}", fmt::join(undeclared, "\n"));
 }
 
-TEST(Declarations, AReferenceOrListWithoutRequiredOrOptionalAndANumberWithoutARangeAreFound)
+TEST(Declarations, AReferenceOrListWithoutRequiredOrOptionalANumberWithoutARangeAndAMostThatNoFileFillsAreFound)
 {
     const Type* const lantern[] = {&TypeOf<Lantern>()};
     EXPECT_THAT(Undeclared(lantern), testing::ElementsAre("Lantern.hook says neither Required nor Optional",
                                                           "Lantern.wicks holds numbers, but gives no Range",
                                                           "Lantern.glow holds numbers, but gives no Range",
+                                                          "Lantern.owners may hold at most 0 entries, so it could "
+                                                          "never hold any",
+                                                          "Lantern.tales may hold 1001 entries, and a file can give it "
+                                                          "at most 1000",
                                                           "Post.height holds numbers, but gives no Range"));
 }

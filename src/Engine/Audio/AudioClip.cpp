@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/System/Files.h"
 #include "Engine/Scene/Content/Importer.h"
 
@@ -9,7 +10,10 @@ class WavImporter {
 public:
     static void Read(Import& import)
     {
-        import.Add<AudioClip>()._waveform = Waveform::FromWav(Files::Read(import.File()));
+        std::vector<std::string> warnings;
+        import.Add<AudioClip>()._waveform = Waveform::FromWav(Files::Read(import.File()), &warnings);
+        for (const std::string& warning : warnings)
+            Log::Warning("{}: {}", import.ContentFile(), warning);
     }
 };
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 /// Sound as 16-bit samples, in mono or stereo.
 struct Waveform {
-    /// Reads a WAV file's bytes: whole numbers of 8 to 32 bits or 32-bit floats, uncompressed.
-    /// Throws `std::runtime_error`, saying what is wrong with them.
-    static Waveform FromWav(std::string_view file);
+    /// Reads a WAV file's bytes: whole numbers of 8 to 32 bits or floats of 32 or 64, uncompressed. A file of no
+    /// samples is silence. Throws `std::runtime_error`, saying what is wrong with them. What is amiss in a file that
+    /// still plays, such as a data chunk that claims more than the file holds, is added to `warnings`.
+    static Waveform FromWav(std::string_view file, std::vector<std::string>* warnings = nullptr);
 
     /// In seconds.
     float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate); }

@@ -187,8 +187,10 @@ void JsonReader::ReadField(const Field& field, void* record, std::string_view na
     const Range* outer = _range;
     if (const Range* own = Limits::RangeOf(field))
         _range = own;
+    const std::size_t outerMost = std::exchange(_mostItems, Limits::MostItemsOf(field));
     ReadPart(_place.empty() ? name : fmt::format(".{}", name), *field.type, value, json);
     _range = outer;
+    _mostItems = outerMost;
 }
 
 void JsonReader::ExpectInRange(const JsonValue& number) const
@@ -266,11 +268,28 @@ void JsonReader::ReadContainer(const Type& type, void* value, const JsonValue& j
 
     const auto add = [&](std::string_view key) { return value ? type.container.add(value, key) : nullptr; };
     if (type.kind != Kind::Optional) {
-        for (const auto& item : json.items())
+        const std::size_t most = KeptOf(json);
+        std::size_t count = 0;
+        for (const auto& item : json.items()) {
+            if (count++ == most)
+                break;
             ReadPart("[" + item.key() + "]", *type.element, add(item.key()), item.value());
+        }
     } else if (!json.is_null()) {
         Read(*type.element, add({}), json);
     }
+}
+
+std::size_t JsonReader::KeptOf(const JsonValue& list)
+{
+    if (list.size() <= _mostItems)
+        return _mostItems;
+    // Refused before any entry is read, so that a list of a million takes no longer than one of a few.
+    if (!_salvage)
+        throw std::invalid_argument(fmt::format("holds {} entries, and may hold at most {}", list.size(), _mostItems));
+    _salvage->clamped.push_back(
+        fmt::format("{}: holds {} entries, and only the first {} are kept", _place, list.size(), _mostItems));
+    return _mostItems;
 }
 
 void JsonReader::ReadPolymorphic(const Type& type, void* value, const JsonValue& json)

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Text/JsonDocument.h"
 #include "Engine/Reflection/Json.h"
+#include "Engine/Reflection/Limits.h"
 #include "Engine/Reflection/Type.h"
 
 struct Range;
@@ -54,10 +55,15 @@ private:
     void ReadContainer(const Type& type, void* value, const JsonValue& json);
     void ReadPolymorphic(const Type& type, void* value, const JsonValue& json);
     void ExpectInRange(const JsonValue& number) const;
+    /// How many entries of the list or map to read: all, or for a save the first that its field may hold. Content
+    /// that holds more is refused.
+    std::size_t KeptOf(const JsonValue& list);
 
     std::string _place;
     Resolver _resolver;
     /// That of the field being read, which every number in it must lie within.
     const Range* _range = nullptr;
+    /// That of the field being read, which every list in it must keep to.
+    std::size_t _mostItems = MostItems::Default;
     Json::Salvage* _salvage = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Reflection/Limits.h"
 
+#include "Engine/Core/Text/JsonDocument.h"
 #include "Engine/Reflection/Types.h"
 
 #include <fmt/core.h>
@@ -227,4 +228,28 @@ std::vector<const Type*> Limits::RecordsWithin(const Type& type)
     std::vector<const Type*> found;
     CollectRecords(type, found, false);
     return found;
+}
+
+// How many entries a list may hold ----------------------------------------------------------------------------------
+
+std::size_t Limits::MostItemsOf(const Field& field)
+{
+    const MostItems* own = field.attributes.Find<MostItems>();
+    return own ? own->count : MostItems::Default;
+}
+
+std::string Limits::FindUnfillableMost(const Field& field)
+{
+    const Type* type = field.type;
+    while (type->kind == Kind::Optional)
+        type = type->element;
+    if (type->kind != Kind::List && type->kind != Kind::Map)
+        return {};
+    const std::size_t most = MostItemsOf(field);
+    const std::size_t fillable = type->kind == Kind::Map ? JsonMostMembers : JsonMostValues;
+    if (most == 0)
+        return fmt::format("{} may hold at most 0 entries, so it could never hold any", field.name);
+    if (most > fillable)
+        return fmt::format("{} may hold {} entries, and a file can give it at most {}", field.name, most, fillable);
+    return {};
 }

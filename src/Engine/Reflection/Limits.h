@@ -103,3 +103,26 @@ std::string FindUndeclared(const Field& field);
 std::vector<const Type*> RecordsWithin(const Type& type);
 
 } // namespace Limits
+
+// How many entries a list may hold ----------------------------------------------------------------------------------
+
+/// How many entries a list or a map may hold, declared beside it: `.With(MostItems{5000})`. Every list has one, since
+/// one that declares none may hold `Default`: more than any of the game's own lists, and few enough that whatever walks
+/// a list stays quick. The content loader refuses a longer list before it reads an entry, naming the field and the
+/// count; a save keeps the first entries. It holds for every list inside the field, as a `Range` does for numbers.
+struct MostItems {
+    static constexpr std::size_t Default = 1000;
+
+    std::size_t count = Default;
+};
+
+namespace Limits {
+
+/// The most that the field declares, or else the default.
+std::size_t MostItemsOf(const Field& field);
+
+/// What is wrong with the most that a list or map field declares, or empty: one that no file could fill, since it lies
+/// beyond what a JSON file may hold (`JsonMostValues`, `JsonMostMembers`), or one that holds nothing.
+std::string FindUnfillableMost(const Field& field);
+
+} // namespace Limits

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 namespace PlinkardTools::Menus {
 
 namespace {
@@ -83,9 +85,10 @@ void MenuManager::OnCreate()
 
 void MenuManager::ReportDuplicatePrefabs() const
 {
-    for (auto prefab = _menusPrefabs.begin(); prefab != _menusPrefabs.end(); ++prefab) {
-        const std::string_view id = IdOf(*prefab);
-        if (!id.empty() && std::ranges::find(_menusPrefabs, id, IdOf) != prefab)
+    std::unordered_set<std::string_view> ids;
+    for (const Ref<SceneObject>& prefab : _menusPrefabs) {
+        const std::string_view id = IdOf(prefab);
+        if (!id.empty() && !ids.insert(id).second)
             Log::Error("More than one menu template has the id {}; the first is used", id);
     }
 }

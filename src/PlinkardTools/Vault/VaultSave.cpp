@@ -3,6 +3,7 @@
 #include "PlinkardTools/Vault/Currency.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace PlinkardTools::Vault {
 
@@ -73,10 +74,10 @@ void VaultSave::RecordAccounts()
 
 void VaultSave::RestoreAccounts()
 {
-    for (auto record = _records.begin(); record != _records.end(); ++record) {
-        const bool isFirstOfItsId = std::ranges::find(_records, record->Id, &AccountData::Id) == record;
-        if (isFirstOfItsId)
-            static_cast<AccountData&>(*OpenAccount(record->Id)) = *record;
+    std::unordered_set<std::string_view> restored;
+    for (const AccountData& record : _records) {
+        if (restored.insert(record.Id).second)
+            static_cast<AccountData&>(*OpenAccount(record.Id)) = record;
     }
 }
 

@@ -5,8 +5,11 @@
 #include <cstdlib>
 
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::SizeIs;
 using testing::ThrowsMessage;
 
 namespace {
@@ -92,41 +95,107 @@ private:
 
 TEST(Waveform, ReadsEveryUncompressedKindOfWav)
 {
-    const std::string extensibleInteger = Bytes(22, 2) + std::string(6, '\0') + Bytes(1, 2) + std::string(14, '\0');
+    const std::string extensible =
+        Bytes(22, 2) + std::string(6, '\0') + "\1\0\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71"s;
     for (const WavFile& file : {
              WavFile{.bits = 8, .data = "\xC0\x40"},
              {.channels = 2, .data = "\0\x40\0\xC0"s},
              {.bits = 24, .data = "\1\0\x40\1\0\xC0"s},
              {.bits = 32, .data = "\1\1\0\x40\1\1\0\xC0"s},
              {.encoding = 3, .bits = 32, .data = "\0\0\0\x3F\0\0\0\xBF"s},
-             {.encoding = 0xFFFE, .data = "\0\x40\0\xC0"s, .extension = extensibleInteger},
+             {.encoding = 3, .bits = 64, .data = "\0\0\0\0\0\0\xE0\x3F\0\0\0\0\0\0\xE0\xBF"s},
+             {.encoding = 0xFFFE, .data = "\0\x40\0\xC0"s, .extension = extensible},
          }) {
-        const Waveform waveform = Waveform::FromWav(file.Encode());
+        std::vector<std::string> warnings;
+        const Waveform waveform = Waveform::FromWav(file.Encode(), &warnings);
         EXPECT_THAT(waveform.samples, ElementsAreArray({16384, -16384})) << file.bits << " bits";
         EXPECT_FLOAT_EQ(waveform.Length(), 2.0f / 8000 / file.channels);
+        EXPECT_THAT(warnings, testing::IsEmpty());
+    }
+}
+
+// A writer that streams cannot go back to the sizes that it wrote first, and one that is stopped leaves the file
+// shorter than they say; a sound of no samples is how a modder mutes one.
+TEST(Waveform, PlaysWhatAFileHoldsWhereItsSizesSayMoreAndSaysSo)
+{
+    const std::string sound = WavFile{}.Encode();
+    const std::size_t data = sound.find("data") + 4;
+    const auto withSizes = [&](std::uint32_t riff, std::uint32_t chunk) {
+        return sound.substr(0, 4) + Bytes(riff, 4) + sound.substr(8, data - 8) + Bytes(chunk, 4) +
+               sound.substr(data + 4);
+    };
+    struct Case {
+        std::string bytes;
+        std::size_t samples;
+        std::string warning;
+    };
+    for (const auto& [bytes, samples, warning] : {
+             Case{sound.substr(0, sound.size() - 1), 1, R"(its "data" chunk claims 4 bytes, and the file holds 3)"},
+             {withSizes(0xFFFFFFFF, 0xFFFFFFFF), 2,
+              R"(its "data" chunk claims 4294967295 bytes, and the file holds 4)"},
+             {withSizes(0, 0), 2, R"(its "data" chunk claims 0 bytes, and the file holds 4)"},
+             {withSizes(sound.size() - 8, 1004), 2, R"(its "data" chunk claims 1004 bytes, and the file holds 4)"},
+             {withSizes(100, 4), 2, "its RIFF header says that it holds 108 bytes, and the file holds 60"},
+             {sound + "TAG", 2, "its RIFF header says that it holds 60 bytes, and the file holds 63"},
+             {WavFile{.data = ""}.Encode(), 1, ""},
+             {WavFile{.bits = 8, .data = "\x80"}.Encode(), 1, ""},
+         }) {
+        std::vector<std::string> warnings;
+        const Waveform waveform = Waveform::FromWav(bytes, &warnings);
+        EXPECT_THAT(waveform.samples, ElementsAreArray(std::vector<int>(samples, 0))) << warning;
+        EXPECT_THAT(warnings, AllOf(SizeIs(warning.empty() ? 0 : 1), Each(HasSubstr(warning))));
     }
 }
 
 TEST(AudioClip, ADamagedFileIsAnErrorThatNamesIt)
 {
     const std::string whole = WavFile{}.Encode();
+    const std::string format = whole.substr(whole.find("fmt "), 24);
+    const std::string data = whole.substr(whole.find("data"));
+    const auto wav = [](const std::string& chunks) { return Chunk("RIFF", "WAVE" + chunks); };
     const std::pair<std::string, std::string> cases[] = {
         {"Not a sound at all", "this is not a WAV file"},
-        {whole.substr(0, whole.size() - 1), "the file is cut short"},
+        {"RF64" + whole.substr(4), "it is a WAV file of the 64-bit kind"},
+        {"RIFX" + whole.substr(4), "its numbers are stored big end first"},
+        {whole.substr(0, whole.find("data") + 6), "the file is cut short"},
+        {whole.substr(0, whole.find("fmt ") + 12), R"(the file is cut short: its "fmt " chunk claims 16 bytes, and 4)"},
         {whole.substr(0, whole.find("data")), "there is no \"data\" chunk"},
+        {wav(data), "there is no \"fmt \" chunk"},
+        {wav(format + "LIST\3\0\0\0odd"s + data),
+         R"(its "LIST" chunk holds an odd 3 bytes, and lacks the byte of padding)"},
+        {wav(Chunk("fmt ", format.substr(8, 14)) + data),
+         R"(its "fmt " chunk holds 14 bytes, and one of uncompressed)"},
+        {WavFile{.encoding = 0xFFFE}.Encode(),
+         R"(its "fmt " chunk holds 16 bytes, and one of an extensible format needs 40)"},
+        {WavFile{.encoding = 0xFFFE, .extension = Bytes(22, 2) + std::string(22, '\0')}.Encode(), "compressed sound"},
         {WavFile{.encoding = 2}.Encode(), "compressed sound"},
         {WavFile{.channels = 0}.Encode(), "it has 0 channels"},
         {WavFile{.rate = 0}.Encode(), "a rate of 0"},
         {WavFile{.bits = 0}.Encode(), "samples of 0 bits"},
-        {WavFile{.data = ""}.Encode(), "it holds no sound"},
     };
     for (const auto& [bytes, problem] : cases) {
         WriteContent("Bad.wav", bytes);
         EXPECT_THAT([] { Resources::Require<AudioClip>("Bad"); },
                     ThrowsMessage<ContentError>(HasSubstr("Bad.wav: " + problem)));
     }
-    for (std::size_t size = 0; size < whole.size(); ++size)
-        EXPECT_THROW(Waveform::FromWav(whole.substr(0, size)), std::runtime_error) << size;
+    // Cut anywhere, a file is refused or plays with a warning, never as if it were whole.
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        std::vector<std::string> warnings;
+        try {
+            Waveform::FromWav(whole.substr(0, size), &warnings);
+            EXPECT_THAT(warnings, SizeIs(1)) << size;
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
+
+TEST(AudioClip, AWarningAboutAFileThatStillPlaysNamesIt)
+{
+    const std::string whole = WavFile{}.Encode();
+    WriteContent("Streamed.wav", whole.substr(0, whole.size() - 2));
+    ExpectLog(R"(Streamed.wav: its "data" chunk claims 4 bytes, and the file holds 2: it plays those, 0.000 s)",
+              LogType::Warning);
+    EXPECT_EQ(Resources::Require<AudioClip>("Streamed")->GetWaveform().samples.size(), 1u);
 }
 
 TEST(AudioSource, EndsOnTimeWithNoSoundCardWhateverTheTimeScale)
@@ -219,6 +288,19 @@ TEST_F(Mix, ALoopIsHeardUntilItsSourceIsDestroyed)
     Destroy(source->GetSceneObject());
     RunFrames();
     EXPECT_LT(Listen().peak, Silence);
+}
+
+TEST_F(Mix, AFileOfNoSamplesPlaysAsSilenceAndEnds)
+{
+    WriteContent("Muted.wav", WavFile{.data = ""}.Encode());
+    const Ref<AudioSource> source =
+        Spawn(R"({"components": {"AudioSource": {"clip": "Muted"}}})")->GetComponent<AudioSource>();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_LT(Listen().peak, Silence);
+    EXPECT_FALSE(source->IsPlaying());
+
+    PlayTone();
+    EXPECT_NEAR(Listen(0.25f).hertz, 440, 5);
 }
 
 TEST_F(Mix, MoreSoundsThanVoicesDoNotClipAndGiveTheirVoicesBack)

@@ -2,6 +2,10 @@
 
 #include "Engine/Reflection/Json.h"
 
+#include <fmt/ranges.h>
+
+#include <numeric>
+
 namespace {
 
 enum class Mood { None = -1, Calm = 0, Angry = 2, Undead = 256 };
@@ -92,6 +96,24 @@ TEST(Json, ARefusedOverwriteSaysWhyAndChangesNoField)
                     testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(reason)));
         EXPECT_EQ(Json::Write(progress), Defaults);
     }
+}
+
+TEST(Json, AListPastItsMostKeepsItsFirstEntriesInASaveAndIsRefusedElsewhere)
+{
+    std::vector<int> levels(MostItems::Default + 1);
+    std::iota(levels.begin(), levels.end(), 0);
+    const std::string text = fmt::format(R"({{"levels":[{}]}})", fmt::join(levels, ","));
+
+    Progress saved;
+    const Json::Salvage salvage = Json::ReadSave(saved, text);
+    EXPECT_EQ(saved.levels, std::vector(levels.begin(), levels.end() - 1));
+    EXPECT_THAT(salvage.clamped, testing::ElementsAre("levels: holds 1001 entries, and only the first 1000 are kept"));
+    EXPECT_TRUE(salvage.IsWhole());
+
+    Progress overwritten;
+    EXPECT_THAT([&] { Json::Overwrite(overwritten, text); },
+                testing::ThrowsMessage<std::invalid_argument>("levels: holds 1001 entries, and may hold at most 1000"));
+    EXPECT_EQ(overwritten.levels, (std::vector{1, 2}));
 }
 
 TEST(Reflection, KnowsTheNamesOfEnumeratorsWithoutBeingTold)

@@ -1,6 +1,12 @@
 #include "support/Test.h"
 
+<<<<<<< HEAD
 #include "Engine/Core/System/Files.h"
+=======
+#include "Engine/Core/Text/JsonDocument.h"
+#include "Engine/Scene/Content/TreeReader.h"
+
+>>>>>>> lists
 #include "Engine/Reflection/EventList.h"
 #include "Engine/Scene/Content/ContentFolders.h"
 
@@ -201,6 +207,18 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
         return fmt::format(R"({{"children": [{{"name": "A", "components": {{"Gate": {{{}}}}}}}]}})", fields);
     };
     const std::string gate = "Bad.template.json: children[A].components.Gate";
+    const auto repeat = [](std::string_view text, std::size_t count) {
+        std::string repeated;
+        for (std::size_t i = 0; i < count; ++i)
+            repeated += text;
+        return repeated;
+    };
+    const auto numbered = [](std::string_view pattern, std::size_t count) {
+        std::string each;
+        for (std::size_t i = 0; i < count; ++i)
+            each += fmt::format(fmt::runtime(pattern), i);
+        return each;
+    };
     const std::pair<std::string, std::string> cases[] = {
         {R"({"components": {"Gait": {}}})", "Bad.template.json: components.Gait: unknown type"},
         {R"({"components": {"GateStyle": {}}})", "components.GateStyle: GateStyle is not a component"},
@@ -208,6 +226,13 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
         {R"({"name": "Husk"})", "Bad.template.json: a template holds components, children or a template"},
         {R"({"children": [)", "Bad.template.json: parse error at line 1"},
         {std::string(100'000, '['), "Bad.template.json: nested more than"},
+        {fmt::format("[{}0]", repeat("0,", JsonMostValues)), "Bad.template.json: it holds more than 1000000 values"},
+        {fmt::format(R"({{{}"name": "A"}})", numbered(R"("m{}": 0,)", JsonMostMembers)),
+         "Bad.template.json: an object holds more than 1000 members"},
+        {fmt::format(R"({{"children": [{}{{}}]}})", repeat("{},", TreeReader::MostChildren)),
+         "Bad.template.json: children: holds 1001 entries, and may hold at most 1000"},
+        {withGate(fmt::format(R"("bars": [{}"."])", repeat(R"(".",)", MostItems::Default))),
+         gate + ".bars: holds 1001 entries, and may hold at most 1000"},
         {R"({"template": "Loop"})", "Loop.template.json: children[0].template: the template Bad contains itself"},
         {R"({"template": "Nowhere"})", "Bad.template.json: template: there is no SceneObject"},
         {withGate(R"("angel": 1)"), gate + ": Gate has no field \"angel\""},

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 namespace {
 
 // Copying and printing a value recurse, so a deeper one could overflow the stack.
@@ -20,15 +22,72 @@ void RequireShallow(int depth)
         throw std::invalid_argument(fmt::format("nested more than {} deep", MaxDepth));
 }
 
+/// Counts what a document holds as it is read, and refuses it as soon as it holds more than the most, before the
+/// library has spent the time on the rest.
+class Tally {
+public:
+    void Value()
+    {
+        if (++_values > JsonMostValues)
+            throw std::invalid_argument(fmt::format("it holds more than {} values", JsonMostValues));
+    }
+
+    void Open()
+    {
+        Value();
+        _members.push_back(0);
+    }
+
+    void Close()
+    {
+        if (!_members.empty())
+            _members.pop_back();
+    }
+
+    void Member()
+    {
+        if (!_members.empty() && ++_members.back() > JsonMostMembers)
+            throw std::invalid_argument(fmt::format("an object holds more than {} members", JsonMostMembers));
+    }
+
+private:
+    std::size_t _values = 0;
+    /// Of each object or array open, which only an object's keys add to.
+    std::vector<std::size_t> _members;
+};
+
 /// Builds the value for the binary reader, which has no callback to limit its depth with.
 class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<JsonValue> {
 public:
     using json_sax_dom_parser::json_sax_dom_parser;
 
-    bool start_object(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_array(size); }
-    bool end_object() { return Nest(-1) && json_sax_dom_parser::end_object(); }
-    bool end_array() { return Nest(-1) && json_sax_dom_parser::end_array(); }
+    bool null() { return _tally.Value(), json_sax_dom_parser::null(); }
+    bool boolean(bool value) { return _tally.Value(), json_sax_dom_parser::boolean(value); }
+    bool number_integer(number_integer_t value) { return _tally.Value(), json_sax_dom_parser::number_integer(value); }
+    bool number_unsigned(number_unsigned_t value)
+    {
+        return _tally.Value(), json_sax_dom_parser::number_unsigned(value);
+    }
+    bool number_float(number_float_t value, const string_t& text)
+    {
+        return _tally.Value(), json_sax_dom_parser::number_float(value, text);
+    }
+    bool string(string_t& value) { return _tally.Value(), json_sax_dom_parser::string(value); }
+    bool binary(binary_t& value) { return _tally.Value(), json_sax_dom_parser::binary(value); }
+    bool key(string_t& value) { return _tally.Member(), json_sax_dom_parser::key(value); }
+
+    bool start_object(std::size_t size)
+    {
+        _tally.Open();
+        return Nest(1) && json_sax_dom_parser::start_object(size);
+    }
+    bool start_array(std::size_t size)
+    {
+        _tally.Open();
+        return Nest(1) && json_sax_dom_parser::start_array(size);
+    }
+    bool end_object() { return _tally.Close(), Nest(-1) && json_sax_dom_parser::end_object(); }
+    bool end_array() { return _tally.Close(), Nest(-1) && json_sax_dom_parser::end_array(); }
 
 private:
     bool Nest(int levels)
@@ -39,6 +98,7 @@ private:
     }
 
     int _depth = 0;
+    Tally _tally;
 };
 
 } // namespace
@@ -49,12 +109,22 @@ JsonValue ParseJson(std::string_view text)
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
         throw std::invalid_argument(fmt::format("a zero byte at offset {}", zero));
 
-    const auto limitDepth = [](int depth, JsonValue::parse_event_t, JsonValue&) {
+    using Event = JsonValue::parse_event_t;
+    Tally tally;
+    const auto limit = [&](int depth, Event event, JsonValue&) {
         RequireShallow(depth);
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start: tally.Open(); break;
+        case Event::object_end:
+        case Event::array_end: tally.Close(); break;
+        case Event::key: tally.Member(); break;
+        case Event::value: tally.Value(); break;
+        }
         return true;
     };
     try {
-        return JsonValue::parse(text, limitDepth);
+        return JsonValue::parse(text, limit);
     } catch (const JsonValue::exception& error) {
         throw std::invalid_argument(Reason(error));
     }

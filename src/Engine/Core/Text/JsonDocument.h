@@ -9,8 +9,15 @@
 
 using JsonValue = nlohmann::ordered_json;
 
-/// Parses text from outside. Throws `std::invalid_argument`, saying where, for text that is malformed, not UTF-8
-/// or nested deeper than any real document.
+/// The most values that one document from outside may hold, at any depth, which keeps its reading quick and small
+/// whatever a list of it declares: a million take a fraction of a second.
+inline constexpr std::size_t JsonMostValues = 1'000'000;
+/// The most members of one object. The library finds each among those before it to keep the order, so an object
+/// takes time as the square of its members, and a million would take minutes.
+inline constexpr std::size_t JsonMostMembers = 1000;
+
+/// Parses text from outside. Throws `std::invalid_argument`, saying where, for text that is malformed, not UTF-8,
+/// nested deeper than any real document or holding more than the most values or members.
 JsonValue ParseJson(std::string_view text);
 
 /// The same for the binary form.

@@ -37,6 +37,9 @@ Sprite& ImportSprite(Import& import, const ContentNode& node, Ref<Texture> textu
     return sprite;
 }
 
+/// More than any sheet of sprites holds, and few enough that checking each against the image stays quick.
+constexpr std::size_t MostSprites = 1000;
+
 void ImportAtlas(Import& import)
 {
     const ContentNode file = ContentNode::Open(import.ContentPath() + AtlasExtension);
@@ -45,7 +48,7 @@ void ImportAtlas(Import& import)
 
     SpriteAtlas& atlas = import.Add<SpriteAtlas>();
     if (const auto sprites = file.Member("sprites")) {
-        for (const ContentNode& node : sprites->Items())
+        for (const ContentNode& node : sprites->Items(MostSprites))
             atlas.sprites.emplace_back(ImportSprite(import, node, texture));
     }
 }

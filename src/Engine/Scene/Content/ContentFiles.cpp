@@ -29,7 +29,7 @@ void ReadScene(Scene& scene)
 
         TreeReader reader(scene);
         if (const auto objects = file.Member("objects")) {
-            for (const ContentNode& node : objects->Items())
+            for (const ContentNode& node : objects->Items(TreeReader::MostChildren))
                 reader.BuildSceneRoot(node);
         }
         reader.ReadFields();

@@ -31,7 +31,7 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const
     Guard([&] { JsonReader::Expect(_json->is_object(), "an object", *_json); });
     std::vector<std::pair<std::string, ContentNode>> members;
     for (const auto& item : _json->items())
-        members.emplace_back(item.key(), *Member(item.key()));
+        members.emplace_back(item.key(), At(_place.empty() ? item.key() : _place + '.' + item.key(), item.value()));
     return members;
 }
 
@@ -43,9 +43,11 @@ std::optional<ContentNode> ContentNode::Member(const std::string& name) const
     return At(_place.empty() ? name : _place + '.' + name, *found);
 }
 
-std::vector<ContentNode> ContentNode::Items() const
+std::vector<ContentNode> ContentNode::Items(std::size_t most) const
 {
     Guard([&] { JsonReader::Expect(_json->is_array(), "a list", *_json); });
+    if (_json->size() > most)
+        Fail(fmt::format("holds {} entries, and may hold at most {}", _json->size(), most));
     std::vector<ContentNode> items;
     for (const JsonValue& item : *_json) {
         const auto name = item.find("name");

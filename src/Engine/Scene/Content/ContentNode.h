@@ -21,8 +21,8 @@ public:
     /// The members of an object, in the file's order.
     std::vector<std::pair<std::string, ContentNode>> Members() const;
     std::optional<ContentNode> Member(const std::string& name) const;
-    /// The items of a list. One with a "name" is known by it in messages.
-    std::vector<ContentNode> Items() const;
+    /// The items of a list, which may hold at most `most`. One with a "name" is known by it in messages.
+    std::vector<ContentNode> Items(std::size_t most) const;
 
     void AllowOnly(std::initializer_list<std::string_view> memberNames) const;
 

@@ -179,7 +179,7 @@ void TreeReader::ApplyChildren(SceneObject& object, const ContentNode& list, Ref
     Transform& transform = object.GetTransform();
     const int nestedCount = transform.ChildCount();
 
-    for (const ContentNode& node : list.Items()) {
+    for (const ContentNode& node : list.Items(MostChildren)) {
         const auto nameNode = node.Member("name");
         const std::string name = nameNode ? nameNode->As<std::string>() : "";
         const bool isPath = name.find('/') != std::string::npos;

@@ -7,6 +7,10 @@
 /// then their fields, so that a reference may point anywhere in the file.
 class TreeReader {
 public:
+    /// How many objects a scene may hold at its top, and one object as its children: more than any scene or template
+    /// needs, few enough that matching each child by name among its siblings stays quick.
+    static constexpr std::size_t MostChildren = 1000;
+
     explicit TreeReader(Scene& scene) : _scene(scene) {}
 
     SceneObject& BuildTemplate(const ContentNode& node, const std::string& name);

@@ -15,6 +15,11 @@ constexpr float FieldAtEdge = 0.5f;
 /// The rim of the field is kept for smoothing the outermost edge.
 constexpr float UsableSpread = 0.8f;
 
+/// Every letter of the scripts that a game writes in, with room to spare.
+constexpr MostItems MostGlyphs{4096};
+/// Pairs of those letters that sit closer or further apart than their advances say.
+constexpr MostItems MostKerningPairs{100'000};
+
 /// What a ".font.json" holds, in pixels of its atlas.
 struct FontFile {
     struct Glyph {
@@ -52,8 +57,8 @@ struct FontFile {
         type.Field("ascent", &FontFile::ascent);
         type.Field("descent", &FontFile::descent);
         type.Field("lineHeight", &FontFile::lineHeight);
-        type.Field("glyphs", &FontFile::glyphs);
-        type.Field("kerning", &FontFile::kerning);
+        type.Field("glyphs", &FontFile::glyphs).With(MostGlyphs);
+        type.Field("kerning", &FontFile::kerning).With(MostKerningPairs);
     }
 
     float size = 0;

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+
 REGISTER_TYPE(MobLibrary);
 
 void MobLibrary::Describe(TypeBuilder<MobLibrary>& type)
@@ -15,16 +17,18 @@ void MobLibrary::Describe(TypeBuilder<MobLibrary>& type)
 
 void MobLibrary::CheckNames() const
 {
+    // Each name's first kind: any other of that name before the next entry would have been refused already.
+    std::unordered_map<std::string_view, Ref<MobData>> kinds;
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            // The same kind listed twice shares its own pool, which does no harm.
-            if (_items[i] && _items[j] && _items[i] != _items[j] &&
-                _items[i]->DisplayName() == _items[j]->DisplayName()) {
-                throw std::invalid_argument(fmt::format(
-                    "_items[{}]: {} is named \"{}\", as {} is: each kind of mob needs a DisplayName of its own, which "
-                    "names its pool and its place among the mobs that the player has met",
-                    i, Utilities::FileOf(*_items[i]), _items[i]->DisplayName(), Utilities::FileOf(*_items[j])));
-            }
+        if (!_items[i])
+            continue;
+        const Ref<MobData> first = kinds.try_emplace(_items[i]->DisplayName(), _items[i]).first->second;
+        // The same kind listed twice shares its own pool, which does no harm.
+        if (first != _items[i]) {
+            throw std::invalid_argument(fmt::format(
+                "_items[{}]: {} is named \"{}\", as {} is: each kind of mob needs a DisplayName of its own, which "
+                "names its pool and its place among the mobs that the player has met",
+                i, Utilities::FileOf(*_items[i]), _items[i]->DisplayName(), Utilities::FileOf(*first)));
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+
 REGISTER_TYPE(LevelLibrary);
 
 void LevelLibrary::Describe(TypeBuilder<LevelLibrary>& type)
@@ -14,12 +16,14 @@ void LevelLibrary::Describe(TypeBuilder<LevelLibrary>& type)
 
 void LevelLibrary::CheckEachOnce() const
 {
+    std::unordered_map<const LevelData*, std::size_t> places;
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        const auto first = std::ranges::find(_items, _items[i]);
-        if (_items[i] && first != _items.begin() + static_cast<std::ptrdiff_t>(i)) {
+        if (!_items[i])
+            continue;
+        if (const std::size_t first = places.try_emplace(_items[i].Get(), i).first->second; first != i) {
             throw std::invalid_argument(fmt::format("_items[{}]: {} is listed already, as _items[{}]: a level has one "
                                                     "place in the play order, by which its win opens the next",
-                                                    i, Utilities::FileOf(*_items[i]), first - _items.begin()));
+                                                    i, Utilities::FileOf(*_items[i]), first));
         }
     }
 }

@@ -37,6 +37,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+
 REGISTER_TYPE(Level);
 
 namespace {
@@ -154,11 +156,11 @@ void Level::Initialize(Ref<LevelData> levelData, int index, int world)
 // with whatever else is the same arena.
 void Level::CheckStops() const
 {
+    std::unordered_map<const Arena*, std::size_t> stops;
     for (std::size_t i = 0; i < _arenas.size(); ++i) {
         if (!_arenas[i])
             continue;
-        if (const auto first = std::ranges::find(_arenas, _arenas[i]) - _arenas.begin();
-            static_cast<std::size_t>(first) < i) {
+        if (const std::size_t first = stops.try_emplace(_arenas[i].Get(), i).first->second; first < i) {
             throw std::invalid_argument(fmt::format("_arenas[{}]: {} is _arenas[{}] already: each arena is one stop", i,
                                                     _arenas[i]->Path(), first));
         }

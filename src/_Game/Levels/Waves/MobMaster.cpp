@@ -41,7 +41,7 @@ void MobMaster::OnCreate()
 void MobMaster::InitializePools(const MobLibrary& library)
 {
     for (const Ref<MobData> kind : library.Items()) {
-        if (kind && kind->Prefab() && !FindPool(*kind))
+        if (kind && kind->Prefab() && _poolPlaces.try_emplace(kind->DisplayName(), _mobPools.size()).second)
             _mobPools.push_back({kind->DisplayName(), kind, Cluster<Mob>(kind->Prefab(), GetTransform())});
     }
 }
@@ -62,8 +62,8 @@ MobMaster::Pool* MobMaster::FindPool(const MobData& kind)
 
 const MobMaster::Pool* MobMaster::FindPool(const MobData& kind) const
 {
-    const auto pool = std::ranges::find(_mobPools, kind.DisplayName(), &Pool::kindName);
-    return pool == _mobPools.end() ? nullptr : &*pool;
+    const auto place = _poolPlaces.find(kind.DisplayName());
+    return place == _poolPlaces.end() ? nullptr : &_mobPools[place->second];
 }
 
 bool MobMaster::Spawns(const MobData& kind) const

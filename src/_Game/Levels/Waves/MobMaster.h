@@ -8,6 +8,8 @@
 #include "_Game/Levels/Waves/MobSpawner.h"
 #include "_Game/Toolkit.h"
 
+#include <unordered_map>
+
 class ArenaData;
 class Mob;
 class MobData;
@@ -133,6 +135,8 @@ private:
     Vec3 _center;
     /// In the library's order.
     std::vector<Pool> _mobPools;
+    /// Each pool's place among them, by its kind's name, so that a look-up does not walk a long library.
+    std::unordered_map<std::string, std::size_t> _poolPlaces;
     Tween _tweener;
     std::vector<Ref<MobSpawner>> _spawners;
     float _difficulty = 1;

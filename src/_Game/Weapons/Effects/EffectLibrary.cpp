@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace {
 
 using EffectList = EffectLibrary::EffectList;
@@ -49,22 +51,23 @@ void EffectLibrary::Describe(TypeBuilder<EffectLibrary>& type)
 
 void EffectLibrary::CheckLadders() const
 {
+    // The first place of each rung of each ladder, by name and tier.
+    std::map<std::pair<std::string_view, int>, std::size_t> rungs;
+    for (std::size_t i = 0; i < _datas.size(); ++i) {
+        if (_datas[i])
+            rungs.try_emplace({_datas[i]->DisplayName(), _datas[i]->Tier()}, i);
+    }
     for (std::size_t i = 0; i < _datas.size(); ++i) {
         const Ref<EffectData> effect = _datas[i];
-        const auto isSameRung = [&](const Ref<EffectData>& other) {
-            return other && other->IsSame(*effect) && other->Tier() == effect->Tier();
-        };
+        if (!effect)
+            continue;
         // Before the gap that it leaves, since the effect that was moved off its rung is the one to name.
-        const auto first = std::ranges::find_if(_datas, isSameRung);
-        if (effect && first != _datas.begin() + static_cast<std::ptrdiff_t>(i)) {
+        if (const std::size_t first = rungs.at({effect->DisplayName(), effect->Tier()}); first != i) {
             throw std::invalid_argument(fmt::format(
                 "_datas[{}]: {} is \"{}\" of Tier {}, as {} is: each tier of a ladder is one effect", i,
-                Utilities::FileOf(*effect), effect->DisplayName(), effect->Tier(), Utilities::FileOf(**first)));
+                Utilities::FileOf(*effect), effect->DisplayName(), effect->Tier(), Utilities::FileOf(*_datas[first])));
         }
-        const auto isTierBelow = [&](const Ref<EffectData>& other) {
-            return other && other->IsSame(*effect) && other->Tier() == effect->Tier() - 1;
-        };
-        if (effect && effect->Tier() > 0 && std::ranges::none_of(_datas, isTierBelow)) {
+        if (effect->Tier() > 0 && !rungs.contains({effect->DisplayName(), effect->Tier() - 1})) {
             throw std::invalid_argument(fmt::format(
                 "_datas[{}]: {} is \"{}\" of Tier {}, but no effect of that name has Tier {} here, so it could never "
                 "be offered: list the whole ladder",
