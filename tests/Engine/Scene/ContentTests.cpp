@@ -1,14 +1,10 @@
 #include "support/Test.h"
 
-<<<<<<< HEAD
 #include "Engine/Core/System/Files.h"
-=======
 #include "Engine/Core/Text/JsonDocument.h"
-#include "Engine/Scene/Content/TreeReader.h"
-
->>>>>>> lists
 #include "Engine/Reflection/EventList.h"
 #include "Engine/Scene/Content/ContentFolders.h"
+#include "Engine/Scene/Content/TreeReader.h"
 
 #include <ranges>
 
