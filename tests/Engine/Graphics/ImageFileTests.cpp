@@ -337,6 +337,10 @@ TEST(ImageFile, OneThatLiesIsNotWhatItsNameSaysOrIsTooLargeIsRefusedWithWhy)
              {"an EXR wider than the game takes", wideExr, ImageFormat::Exr,
               "the image is too large: Invalid width (16385)"},
              {"an EXR cut short", exr.substr(0, exr.size() - 10), ImageFormat::Exr, "the image is damaged"},
+             // Found by the fuzzer: told to pass the channel "`" over, the library read where it should not before
+             // it came to the chunk that is not there.
+             {"an EXR of a channel of another name", Fixture("Damaged/OtherChannel.exr"), ImageFormat::Exr,
+              "Corrupt chunk offset table: scanline 2"},
          }) {
         SCOPED_TRACE(what);
         try {

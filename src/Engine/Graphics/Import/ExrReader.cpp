@@ -87,6 +87,7 @@ public:
         // Channels that the file lacks are black, and opaque.
         const std::size_t chunkValues = std::size_t{Channels} * _size.x * linesPerChunk;
         std::vector<float> values(chunkValues);
+        _unused.assign(chunkValues, 0);
         Image image(_size.x, _size.y);
         for (int line = 0; line < _size.y; line += linesPerChunk) {
             for (std::size_t i = 0; i < chunkValues; i += Channels)
@@ -116,6 +117,22 @@ private:
     /// Light that is no number, or less than none, is taken for none; more than a pixel shows is its brightest.
     static float Usable(float value) { return std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f); }
 
+    /// The library trusts a chunk's sizes further than it should: the bytes that its lines take, unpacked, are the
+    /// sum of its channels', and unpacked is what a chunk that is not compressed holds.
+    static void CheckSizes(const exr_chunk_info_t& chunk, const exr_decode_pipeline_t& decoder)
+    {
+        std::uint64_t unpacked = 0;
+        for (int i = 0; i < decoder.channel_count; ++i) {
+            const exr_coding_channel_info_t& channel = decoder.channels[i];
+            if (channel.x_samples != 1 || channel.y_samples != 1)
+                throw ImageError("the EXR image has a channel that is sampled less than once a pixel");
+            unpacked += std::uint64_t(channel.width) * channel.height * channel.bytes_per_element;
+        }
+        const bool isPlain = chunk.compression == EXR_COMPRESSION_NONE;
+        if (decoder.channel_count < 1 || chunk.unpacked_size != unpacked || (isPlain && chunk.packed_size != unpacked))
+            throw ImageError("the image is damaged: a chunk's size is not what its lines and channels take");
+    }
+
     /// Reads the chunk that holds the line into rows of four values a pixel, a grey channel into red, green and
     /// blue. Returns how many lines it held.
     int ReadChunk(int line, std::vector<float>& values)
@@ -129,21 +146,19 @@ private:
         exr_decode_pipeline_t decoder = EXR_DECODE_PIPELINE_INITIALIZER;
         const auto run = [&] {
             Check(exr_decoding_initialize(_context.value, 0, &chunk, &decoder));
+            CheckSizes(chunk, decoder);
             bool isGrey = false;
             bool hasColour = false;
             for (int i = 0; i < decoder.channel_count; ++i) {
                 exr_coding_channel_info_t& channel = decoder.channels[i];
                 const std::string_view name = channel.channel_name ? channel.channel_name : "";
                 const std::size_t slot = std::string_view("RGBAY").find(name.size() == 1 ? name[0] : '?');
-                if (slot == std::string_view::npos) {
-                    channel.decode_to_ptr = nullptr;
-                    continue;
-                }
-                if (channel.x_samples != 1 || channel.y_samples != 1)
-                    throw ImageError("the EXR image has a channel that is sampled less than once a pixel");
                 isGrey |= slot == 4;
                 hasColour |= slot == 1 || slot == 2;
-                channel.decode_to_ptr = reinterpret_cast<std::uint8_t*>(&values[slot % Channels]);
+                // A channel of another name is read too, into a chunk of its own, since the library's way of
+                // passing one over reads where it should not.
+                float* const into = slot == std::string_view::npos ? &_unused[0] : &values[slot % Channels];
+                channel.decode_to_ptr = reinterpret_cast<std::uint8_t*>(into);
                 channel.user_pixel_stride = Channels * sizeof(float);
                 channel.user_line_stride = static_cast<std::int32_t>(Channels * sizeof(float) * _size.x);
                 channel.user_bytes_per_element = sizeof(float);
@@ -168,6 +183,7 @@ private:
 
     Stream _stream;
     Context _context;
+    std::vector<float> _unused;
     Vec2Int _size;
     int _top = 0;
 };

@@ -107,7 +107,7 @@ Image ImageReaders::DecodeTga(std::string_view bytes)
     const std::size_t step = header.bytesPerPixel;
 
     // Pixels come in the file's order, which is rows from the bottom unless the header says otherwise.
-    std::int64_t count = std::int64_t{width} * height;
+    const std::int64_t count = std::int64_t{width} * height;
     std::int64_t done = 0;
     const auto put = [&](Color32 pixel) {
         const int row = static_cast<int>(done / width);
@@ -121,7 +121,7 @@ Image ImageReaders::DecodeTga(std::string_view bytes)
 
     std::size_t at = header.pixelsStart;
     if (!header.hasRuns) {
-        for (; done < count; at += step)
+        for (std::int64_t i = 0; i < count; ++i, at += step)
             put(PixelAt(header, data + at));
         return image;
     }
