@@ -14,7 +14,18 @@ find_package(SDL2 REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Spng REQUIRED IMPORTED_TARGET spng)
+
+# Of OpenEXR only its core, in C, reads: it is the part made for files from strangers, and needs no C++ libraries.
+pkg_check_modules(OpenEXR REQUIRED OpenEXR)
+pkg_get_variable(OpenEXR_SUFFIX OpenEXR libsuffix)
+find_library(OpenEXRCore_LIBRARY NAMES OpenEXRCore${OpenEXR_SUFFIX} OpenEXRCore HINTS ${OpenEXR_LIBRARY_DIRS}
+             REQUIRED)
+add_library(Debian::OpenEXRCore UNKNOWN IMPORTED)
+set_target_properties(Debian::OpenEXRCore PROPERTIES IMPORTED_LOCATION ${OpenEXRCore_LIBRARY}
+                      INTERFACE_INCLUDE_DIRECTORIES "${OpenEXR_INCLUDE_DIRS}")
 
 # These come with no description of their own that CMake could use.
 foreach(name Detour DetourCrowd Recast stb tinyexr tinygltf)

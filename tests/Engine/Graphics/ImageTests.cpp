@@ -35,15 +35,13 @@ TEST(Sprite, IsANamedPartOfItsAtlas)
 TEST(Sprite, ADamagedImageOrAtlasIsAnErrorThatNamesTheFile)
 {
     WriteContent("Torn.png", Image(8, 4).Encode(ImageFormat::Png).substr(0, 45));
-    ExpectLog("Torn.png: the image is damaged");
+    ExpectLog("Torn.png: the file is cut short");
     EXPECT_FALSE(Resources::Load<Texture>("Torn"));
 
-    // Damage in the middle shows only when the pixels are wanted, and is reported once.
+    // Damage in the middle is found when the file is imported, by a run that never draws as by one that does.
     WriteContent("Holed.png", Image(8, 4, Color::White).Encode(ImageFormat::Png).replace(41, 4, "????"));
-    const auto holed = Resources::Require<Texture>("Holed");
-    ExpectLog("Holed: the image is damaged");
-    for (int x : {0, 7})
-        EXPECT_EQ(holed->GetImage().Pixel(x, 3), Color::Clear);
+    ExpectLog("Holed.png: the image is damaged");
+    EXPECT_FALSE(Resources::Load<Texture>("Holed"));
 
     WriteContent("Sheet.png", Image(8, 4).Encode(ImageFormat::Png));
     WriteContent("Sheet.atlas.json", R"({"sprites": [{"name": "Wide", "rect": [4, 0, 5, 2]}]})");

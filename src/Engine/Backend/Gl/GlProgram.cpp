@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view IncludePrefix = "#include \"";
 constexpr int MaxIncludeDepth = 8;
+/// Some editors begin a file with it; GLSL knows nothing of it, so it is passed over, as the JSON reader does.
+constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 /// A shader's source with what it includes in place, and the files that it was read from. Each `#line` gives the
 /// number of its file, so that the compiler's complaints can be told of the file that they are about.
@@ -29,7 +31,10 @@ void Append(Source& source, std::string_view file, int depth = 0)
 
     const std::size_t number = source.files.size();
     source.files.push_back(name);
-    std::istringstream lines(Files::Read(path));
+    std::string text = Files::Read(path);
+    if (text.starts_with(ByteOrderMark))
+        text.erase(0, ByteOrderMark.size());
+    std::istringstream lines(std::move(text));
     source.text += fmt::format("#line 1 {}\n", number);
     int lineNumber = 1;
     for (std::string line; std::getline(lines, line); ++lineNumber) {

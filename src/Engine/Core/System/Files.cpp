@@ -173,6 +173,9 @@ std::string ReadFromDisk(const fs::path& path)
         throw UnreadableFile(path, errno);
     if (!S_ISREG(status.st_mode))
         throw UnreadableFile(path, "Not a file");
+    if (static_cast<std::uintmax_t>(status.st_size) > Files::LargestFile)
+        throw UnreadableFile(path, fmt::format("it is {} bytes, and the game reads no file larger than {} bytes",
+                                               status.st_size, Files::LargestFile));
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     for (std::size_t done = 0; done < bytes.size();) {

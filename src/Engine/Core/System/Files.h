@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -31,7 +32,11 @@ private:
 
 namespace Files {
 
-/// The bytes of a regular file. Throws `UnreadableFile`.
+/// The largest file that the game reads, far more than any model, image, sound or save of its own, so that a file
+/// that is not what its name says cannot run it out of memory.
+constexpr std::uintmax_t LargestFile = std::uintmax_t{256} << 20;
+
+/// The bytes of a regular file of no more than `LargestFile`. Throws `UnreadableFile`.
 std::string Read(const std::filesystem::path& path);
 
 /// The one way to write a file: a crash or a full disk leaves the old one whole. Creates the folders on the way. The

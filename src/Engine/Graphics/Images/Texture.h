@@ -15,11 +15,11 @@ public:
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
 
-    const Image& GetImage() const;
+    const Image& GetImage() const { return _image; }
     void SetImage(Image image);
-    /// Keeps a file's bytes and decodes them when the pixels are first wanted, which for a screen that is never shown
-    /// is never. Throws `ImageError`; damage that only decoding finds is logged then, and leaves a clear image.
-    void SetPng(std::string bytes);
+    /// Decodes a file's bytes at once, so that damage is found when the content is imported, by a headless run that
+    /// never draws as by the game. Throws `ImageError`.
+    void SetPng(std::string_view bytes);
 
     /// Changes with the pixels, so that the device knows when its copy is stale.
     unsigned Revision() const { return _revision; }
@@ -29,8 +29,6 @@ protected:
 
 private:
     Vec2Int _size;
-    /// At most one of these two holds the pixels.
-    mutable std::string _png;
-    mutable Image _image;
+    Image _image;
     unsigned _revision = 0;
 };

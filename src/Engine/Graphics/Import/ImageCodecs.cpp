@@ -1,14 +1,12 @@
 #include "Engine/Graphics/Images/Image.h"
+#include "Engine/Graphics/Import/ImageReaders.h"
 
 #include <fmt/core.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <tinyexr.h>
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -20,79 +18,11 @@ constexpr int JpgQuality = 90;
 template <class T>
 using Allocated = std::unique_ptr<T, decltype([](T* memory) { std::free(memory); })>;
 
-const unsigned char* Unsigned(std::string_view bytes)
-{
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
-int Length(std::string_view bytes)
-{
-    return static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-}
-
-Vec2Int SizeInHeader(std::string_view bytes)
-{
-    Vec2Int size;
-    if (!stbi_info_from_memory(Unsigned(bytes), Length(bytes), &size.x, &size.y, nullptr))
-        throw ImageError("not a PNG, JPG, TGA or EXR image");
-    return size;
-}
-
 [[noreturn]] void ThrowExrError(const char* message)
 {
-    const ImageError error(fmt::format("bad EXR image: {}", message ? message : "no reason given"));
+    const ImageError error(fmt::format("the EXR image cannot be written: {}", message ? message : "no reason given"));
     FreeEXRErrorMessage(message);
     throw error;
-}
-
-/// The library's one-call reader leaks a header that it has read half of, so the header is tried first.
-void CheckExrHeader(std::string_view bytes)
-{
-    EXRVersion version;
-    if (ParseEXRVersionFromMemory(&version, Unsigned(bytes), bytes.size()) != TINYEXR_SUCCESS)
-        ThrowExrError(nullptr);
-
-    EXRHeader header;
-    InitEXRHeader(&header);
-    const char* message = nullptr;
-    const int result = ParseEXRHeaderFromMemory(&header, &version, Unsigned(bytes), bytes.size(), &message);
-    FreeEXRHeader(&header);
-    if (result != TINYEXR_SUCCESS)
-        ThrowExrError(message);
-}
-
-// Each of the four works on rows from the top, as the files have them.
-
-Image DecodeExr(std::string_view bytes)
-{
-    CheckExrHeader(bytes);
-    float* values = nullptr;
-    Vec2Int size;
-    const char* message = nullptr;
-    if (LoadEXRFromMemory(&values, &size.x, &size.y, Unsigned(bytes), bytes.size(), &message) != TINYEXR_SUCCESS)
-        ThrowExrError(message);
-    const Allocated<float> owned(values);
-
-    Image image(size.x, size.y);
-    for (Color32& pixel : image.Pixels()) {
-        pixel = FromLinear({values[0], values[1], values[2], values[3]});
-        values += Channels;
-    }
-    return image;
-}
-
-Image DecodeBytes(std::string_view bytes)
-{
-    // The size is tested first, so that a lying header cannot ask for gigabytes.
-    Vec2Int size = SizeInHeader(bytes);
-    Image image(size.x, size.y);
-
-    const Allocated<stbi_uc> pixels(
-        stbi_load_from_memory(Unsigned(bytes), Length(bytes), &size.x, &size.y, nullptr, Channels));
-    if (!pixels || size != image.Size() || image.IsEmpty())
-        throw ImageError("the image is damaged");
-    std::memcpy(static_cast<void*>(image.Pixels().data()), pixels.get(), image.Pixels().size_bytes());
-    return image;
 }
 
 std::string EncodeExr(const Image& image)
@@ -160,59 +90,45 @@ std::string EncodeBytes(const Image& image, ImageFormat format)
 
 } // namespace
 
-namespace {
-
-std::string_view SignatureOf(ImageFormat format)
+Vec2Int ImageReaders::CheckSize(std::int64_t width, std::int64_t height)
 {
-    switch (format) {
-    case ImageFormat::Exr: return "\x76\x2f\x31\x01";
-    case ImageFormat::Jpg: return "\xff\xd8\xff";
-    case ImageFormat::Png: return "\x89PNG\r\n\x1a\n";
-    case ImageFormat::Tga: return {};
-    }
-    return {};
+    if (std::min(width, height) < 1 || std::max(width, height) > Image::MaxSide || width * height > Image::MaxPixels)
+        throw ImageError(fmt::format("the image is {} by {} pixels, and the game takes none larger than {} a side or "
+                                     "{} in all",
+                                     width, height, Image::MaxSide, Image::MaxPixels));
+    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::string_view NameOf(ImageFormat format)
+void ImageReaders::CheckHeld(std::uint64_t held, std::uint64_t least, Vec2Int size)
 {
-    switch (format) {
-    case ImageFormat::Exr: return "EXR";
-    case ImageFormat::Jpg: return "JPEG";
-    case ImageFormat::Png: return "PNG";
-    case ImageFormat::Tga: return "TGA";
-    }
-    return {};
+    if (held < least)
+        throw ImageError(fmt::format("the file is cut short: it holds {} bytes of pixels, and an image of {} by {} "
+                                     "needs at least {}",
+                                     held, size.x, size.y, least));
 }
-
-void CheckSize(Vec2Int size)
-{
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Image::MaxSide ||
-        std::int64_t{size.x} * size.y > Image::MaxPixels)
-        throw ImageError(
-            fmt::format("the image is {} by {} pixels, and the game takes none larger than {} a side or {} "
-                        "in all",
-                        size.x, size.y, Image::MaxSide, Image::MaxPixels));
-}
-
-} // namespace
 
 Vec2Int Image::Measure(std::string_view bytes, ImageFormat format)
 {
-    if (!bytes.starts_with(SignatureOf(format)))
-        throw ImageError(fmt::format("not a {} image", NameOf(format)));
-    if (format == ImageFormat::Exr)
-        return DecodeExr(bytes).Size();
-    const Vec2Int size = SizeInHeader(bytes);
-    CheckSize(size);
-    return size;
+    switch (format) {
+    case ImageFormat::Exr: return ImageReaders::MeasureExr(bytes);
+    case ImageFormat::Jpg: return ImageReaders::MeasureJpeg(bytes);
+    case ImageFormat::Png: return ImageReaders::MeasurePng(bytes);
+    case ImageFormat::Tga: return ImageReaders::MeasureTga(bytes);
+    }
+    throw ImageError("no such format");
 }
 
 Image Image::Decode(std::string_view bytes, ImageFormat format)
 {
-    if (format != ImageFormat::Exr)
-        Measure(bytes, format);
-    Image image = format == ImageFormat::Exr ? DecodeExr(bytes) : DecodeBytes(bytes);
-    CheckSize(image.Size());
+    Image image = [&] {
+        switch (format) {
+        case ImageFormat::Exr: return ImageReaders::DecodeExr(bytes);
+        case ImageFormat::Jpg: return ImageReaders::DecodeJpeg(bytes);
+        case ImageFormat::Png: return ImageReaders::DecodePng(bytes);
+        case ImageFormat::Tga: return ImageReaders::DecodeTga(bytes);
+        }
+        throw ImageError("no such format");
+    }();
     image.FlipRows();
     return image;
 }
