@@ -21,7 +21,7 @@ void Overwrite(const Type& type, void* value, std::string_view text);
 /// What `ReadSave` could not take as the file wrote it, each as "place: what was wrong".
 struct Salvage {
     /// Values of the wrong kind, such as `true` for a number or `null` in a list of them: each field or list entry
-    /// kept what it held before.
+    /// kept what it held before. Also the entries of a list past its most, which only the first are read of.
     std::vector<std::string> lost;
     /// Numbers beyond what their field's type can hold, brought to the nearest that its range allows.
     std::vector<std::string> clamped;

@@ -287,7 +287,9 @@ std::size_t JsonReader::KeptOf(const JsonValue& list)
     // Refused before any entry is read, so that a list of a million takes no longer than one of a few.
     if (!_salvage)
         throw std::invalid_argument(fmt::format("holds {} entries, and may hold at most {}", list.size(), _mostItems));
-    _salvage->clamped.push_back(
+    // The entries past the most are gone once the save is written again, so the file is kept aside as for any value
+    // lost.
+    _salvage->lost.push_back(
         fmt::format("{}: holds {} entries, and only the first {} are kept", _place, list.size(), _mostItems));
     return _mostItems;
 }

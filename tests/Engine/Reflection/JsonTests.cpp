@@ -107,8 +107,8 @@ TEST(Json, AListPastItsMostKeepsItsFirstEntriesInASaveAndIsRefusedElsewhere)
     Progress saved;
     const Json::Salvage salvage = Json::ReadSave(saved, text);
     EXPECT_EQ(saved.levels, std::vector(levels.begin(), levels.end() - 1));
-    EXPECT_THAT(salvage.clamped, testing::ElementsAre("levels: holds 1001 entries, and only the first 1000 are kept"));
-    EXPECT_TRUE(salvage.IsWhole());
+    EXPECT_THAT(salvage.lost, testing::ElementsAre("levels: holds 1001 entries, and only the first 1000 are kept"));
+    EXPECT_FALSE(salvage.IsWhole());
 
     Progress overwritten;
     EXPECT_THAT([&] { Json::Overwrite(overwritten, text); },
