@@ -329,18 +329,19 @@ Vec4 GltfFile::ToVector(std::span<const double> numbers, Vec4 rest)
 {
     for (int i = 0; i < rest.length() && i < std::ssize(numbers); ++i) {
         if (!(std::abs(numbers[i]) <= std::numeric_limits<float>::max()))
-            throw std::invalid_argument(fmt::format("it holds {}, which is beyond what it may be", numbers[i]));
+            throw std::invalid_argument(fmt::format("it holds {}, beyond the range of a float", numbers[i]));
         rest[i] = static_cast<float>(numbers[i]);
     }
     return rest;
 }
 
-int GltfFile::ToIndex(const tinygltf::Value& value, std::size_t count)
+int GltfFile::ToIndex(const tinygltf::Value& value, std::size_t count, std::string_view what)
 {
-    const double number = value.IsNumber() ? value.GetNumberAsDouble() : -1;
-    // Also false for a number that is not one.
+    if (!value.IsNumber())
+        throw std::invalid_argument(fmt::format("it refers to a {} by something other than a number", what));
+    const double number = value.GetNumberAsDouble();
     if (!(number >= 0 && number < static_cast<double>(count) && number == std::floor(number)))
-        throw std::invalid_argument("it refers to an entry that it does not have");
+        throw std::invalid_argument(fmt::format("it refers to {} {}, but it has {}", what, number, count));
     return static_cast<int>(number);
 }
 

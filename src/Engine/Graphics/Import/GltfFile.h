@@ -63,7 +63,7 @@ public:
     /// A list from the document as a vector; what is not there is taken from `rest`. Each number must fit a float.
     static Vec4 ToVector(std::span<const double> numbers, Vec4 rest = {});
     /// A whole number from the document that indexes a list of that many, such as the lights.
-    static int ToIndex(const tinygltf::Value& value, std::size_t count);
+    static int ToIndex(const tinygltf::Value& value, std::size_t count, std::string_view what);
 
 private:
     tinygltf::Model _model;

@@ -141,7 +141,7 @@ private:
         if (extension == node.extensions.end() || !extension->second.Has("light"))
             return;
         const tinygltf::Light& source =
-            _model.lights[GltfFile::ToIndex(extension->second.Get("light"), _model.lights.size())];
+            _model.lights[GltfFile::ToIndex(extension->second.Get("light"), _model.lights.size(), "light")];
         if (source.type != "point")
             return;
         PointLight& light = *object.AddComponent<PointLight>();
