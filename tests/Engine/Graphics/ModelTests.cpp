@@ -64,6 +64,7 @@ TEST(Model, NothingInItIsFollowedBeforeItIsChecked)
     const Case cases[] = {
         {R"("byteLength": 36}])", R"("byteLength": 36, "byteOffset": 4}])",
          "its bufferView 0 reaches beyond its buffer"},
+        {R"("byteLength": 36}])", R"("byteLength": 0}])", "its bufferView 0 is empty"},
         {R"("buffer": 0)", R"("buffer": 1)", "its bufferView 0 refers to a buffer that it does not have"},
         {R"("buffers": [{"byteLength": 36}])", R"("buffers": [{"byteLength": 40}])",
          "its buffer claims 40 bytes, but its BIN chunk holds 36"},

@@ -154,6 +154,9 @@ std::vector<std::uint64_t> CheckViews(const Json& document, std::uint64_t buffer
             throw std::invalid_argument(fmt::format("its bufferView {} refers to a buffer that it does not have", i));
         const std::uint64_t offset = Whole(view, "bufferView", i, "byteOffset", 0);
         const std::uint64_t length = Whole(view, "bufferView", i, "byteLength");
+        // The library takes the address of a view's first byte, even of one that has none.
+        if (length == 0)
+            throw std::invalid_argument(fmt::format("its bufferView {} is empty", i));
         if (!Fits(offset, length, bufferLength))
             throw std::invalid_argument(fmt::format("its bufferView {} reaches beyond its buffer", i));
         lengths.push_back(length);
