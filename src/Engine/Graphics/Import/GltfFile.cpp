@@ -86,15 +86,36 @@ Chunks Read(std::string_view bytes)
 /// What the library would follow without a check: the nesting, the buffer and every view of it.
 namespace Document {
 
-Json Parse(std::string_view text)
-{
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > GltfFile::MaxDepth)
+/// Builds the document, as deep as the library may go. The parser's own depth callback is no use here: after each
+/// object it searches the whole list that holds it, which makes a long list of objects take quadratic time.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool start_object(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return Nest(-1) && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Nest(-1) && json_sax_dom_parser::end_array(); }
+
+private:
+    bool Nest(int levels)
+    {
+        _depth += levels;
+        if (_depth > GltfFile::MaxDepth)
             throw std::invalid_argument(fmt::format("its JSON is nested more than {} deep", GltfFile::MaxDepth));
         return true;
-    };
+    }
+
+    int _depth = 0;
+};
+
+Json Parse(std::string_view text)
+{
+    Json document;
+    ShallowBuilder builder(document);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &builder);
+        return document;
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw std::invalid_argument(fmt::format("its JSON cannot be read: {}", message.substr(message.find(' ') + 1)));
