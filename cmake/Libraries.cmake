@@ -33,3 +33,16 @@ foreach(name Detour DetourCrowd Recast stb tinyexr tinygltf)
     add_library(Debian::${name} UNKNOWN IMPORTED)
     set_target_properties(Debian::${name} PROPERTIES IMPORTED_LOCATION ${${name}_LIBRARY})
 endforeach()
+
+# The engine's glTF reader. The fuzzers see into it only when it is compiled with them, so the fuzz build compiles it
+# from the header that Debian builds the shared library from; the tools, which are free of sanitizers, keep the
+# library. Images reach the engine's reader as bytes alone, so it needs neither stb nor files of its own.
+set(GltfReader Debian::tinygltf)
+if(HOLLOWMERE_FUZZ)
+    add_library(TinyGltfFromHeader STATIC ${PROJECT_SOURCE_DIR}/tests/fuzz/TinyGltf.cpp)
+    target_compile_definitions(TinyGltfFromHeader PUBLIC TINYGLTF_NO_STB_IMAGE TINYGLTF_NO_STB_IMAGE_WRITE
+                                                         PRIVATE TINYGLTF_NO_EXTERNAL_IMAGE)
+    target_compile_options(TinyGltfFromHeader PRIVATE -w)
+    target_link_libraries(TinyGltfFromHeader PRIVATE nlohmann_json::nlohmann_json)
+    set(GltfReader TinyGltfFromHeader)
+endif()

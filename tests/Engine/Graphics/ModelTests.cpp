@@ -52,6 +52,54 @@ TEST(Model, ADamagedOneIsAnErrorThatNamesTheFile)
     }
 }
 
+TEST(Model, NothingInItIsFollowedBeforeItIsChecked)
+{
+    const std::string light = R"("extensions": {"KHR_lights_punctual": {"light": 1e300}}, "mesh": 0)";
+    const std::string deep = std::string(R"("extras": )") + std::string(200, '[') + std::string(200, ']') + ", ";
+    struct Case {
+        std::string_view from;
+        std::string to;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {R"("byteLength": 36}])", R"("byteLength": 36, "byteOffset": 4}])",
+         "its bufferView 0 reaches beyond its buffer"},
+        {R"("byteLength": 36}])", R"("byteLength": 0}])", "its bufferView 0 is empty"},
+        {R"("buffer": 0)", R"("buffer": 1)", "its bufferView 0 refers to a buffer that it does not have"},
+        {R"("buffers": [{"byteLength": 36}])", R"("buffers": [{"byteLength": 40}])",
+         "its buffer claims 40 bytes, but its BIN chunk holds 36"},
+        {R"("buffers": [{)", R"("buffers": [{"uri": "/dev/zero", )", "its buffer refers to a file"},
+        {R"("buffers": [{"byteLength": 36}])", R"("buffers": [{"byteLength": 36}, {"byteLength": 36}])",
+         "it has 2 buffers"},
+        {R"("scenes")", R"("images": [{"bufferView": 0}, {"bufferView": 0}], "scenes")", "its images together claim"},
+        {R"("scenes")", R"("images": [{"uri": "Sign.glb"}], "scenes")", "its image 0 refers to a file"},
+        {R"("name": "Sign", )", deep, "its JSON is nested more than 128 deep"},
+        {R"("mesh": 0)", light, "it refers to light 1e+300, but it has 0"},
+        {R"("translation": [2, 0, 0])", R"("translation": [1e300, 0, 0])",
+         "it holds 1e+300, beyond the range of a float"},
+    };
+    int count = 0;
+    for (const auto& [from, to, says] : cases) {
+        const std::string name = fmt::format("Bad{}", ++count);
+        WriteContent(name + ".glb", TriangleFile(from, to));
+        ExpectLog(fmt::format("{}.glb: {}", name, says));
+        EXPECT_FALSE(Resources::Load<SceneObject>(name)) << to;
+    }
+}
+
+TEST(Model, ThousandsOfPrimitivesEachBecomeASubMesh)
+{
+    const std::string primitive = R"({"attributes": {"POSITION": 0}, "material": 0})";
+    std::string primitives = primitive;
+    for (int i = 1; i < 13'000; ++i)
+        primitives += ", " + primitive;
+    WriteContent("Sign.glb", TriangleFile(primitive, primitives));
+
+    const auto mesh = Resources::Require<Mesh>("Sign#Face");
+    EXPECT_EQ(mesh->Data().subMeshes.size(), 13'000);
+    EXPECT_EQ(mesh->Data().positions.size(), 39'000);
+}
+
 TEST(Model, ASkinnedCopyFollowsItsOwnBones)
 {
     const auto hero = Instantiate(Resources::Require<SceneObject>("Models/Characters/Hero"), {5, 0, 0}, {});

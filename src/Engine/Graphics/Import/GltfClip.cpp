@@ -25,19 +25,25 @@ constexpr Property Properties[] = {
     {"scale", "Transform.scale", 3, [](Vec4 value, Vec4) { return value; }},
 };
 
-AnimationTrack ReadTrack(const GltfFile& file, const tinygltf::AnimationSampler& sampler, const Property& property)
+AnimationTrack ReadTrack(GltfFile& file, const tinygltf::AnimationSampler& sampler, const Property& property)
 {
-    const std::vector<double> times = file.ReadNumbers(sampler.input, 1);
-    const std::vector<Vec4> values = file.ReadVectors(sampler.output);
     // A spline has a tangent on either side of each value. They are dropped, and its keys joined by straight lines.
     const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-    if (times.empty() || values.size() != times.size() * stride || !std::ranges::is_sorted(times))
+    const std::size_t count = file.CountOf(sampler.input);
+    // Before either is read, so that a long list costs nothing.
+    if (count == 0 || file.CountOf(sampler.output) / stride != count || file.CountOf(sampler.output) % stride != 0)
+        throw std::invalid_argument("an animation needs one value to each of its times, in order");
+    file.Take(GltfFile::Total::Keys, count);
+    const std::vector<double> times = file.ReadNumbers(sampler.input, 1);
+    const std::vector<Vec4> values = file.ReadVectors(sampler.output);
+    if (!std::ranges::is_sorted(times))
         throw std::invalid_argument("an animation needs one value to each of its times, in order");
 
     AnimationTrack track;
     track.field = property.field;
     track.stepped = sampler.interpolation == "STEP";
     Vec4 value{};
+    track.keys.reserve(times.size());
     for (std::size_t i = 0; i < times.size(); ++i) {
         value = property.toEngine(values[i * stride + stride / 2], value);
         track.keys.push_back({static_cast<float>(times[i]), {value, property.width}});
@@ -47,7 +53,7 @@ AnimationTrack ReadTrack(const GltfFile& file, const tinygltf::AnimationSampler&
 
 } // namespace
 
-void ReadGltfClip(const GltfFile& file, const tinygltf::Animation& animation,
+void ReadGltfClip(GltfFile& file, const tinygltf::Animation& animation,
                   const std::vector<std::optional<std::string>>& nodePaths, AnimationClip& clip)
 {
     clip.loop = animation.extras.Has("loop") && animation.extras.Get("loop") == tinygltf::Value(true);
@@ -56,6 +62,7 @@ void ReadGltfClip(const GltfFile& file, const tinygltf::Animation& animation,
         const std::optional<std::string>& path = GltfFile::At(nodePaths, channel.target_node);
         if (property == std::end(Properties) || !path)
             continue;
+        file.Take(GltfFile::Total::Channels, 1);
         AnimationTrack track = ReadTrack(file, GltfFile::At(animation.samplers, channel.sampler), *property);
         track.path = *path;
         clip.AddTrack(std::move(track));

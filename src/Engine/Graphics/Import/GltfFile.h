@@ -3,20 +3,42 @@
 // Brings in the glTF library: for the importers only.
 
 #include "Engine/Core/Math/Vector.h"
+#include "Engine/Graphics/Images/Image.h"
 
 #include <tiny_gltf.h>
 
+#include <array>
 #include <filesystem>
 #include <span>
 
-/// A binary glTF file. The library checks none of the indices and offsets in it, so they are all followed through
-/// here. Every fault is a `std::invalid_argument`.
+/// A binary glTF file, from anyone. The library trusts what it reads, so the container, the depth of the document and
+/// every view of the buffer are checked before it reads them, and the indices and offsets that it hands on are all
+/// followed through here. Every fault is a `std::invalid_argument`.
 class GltfFile {
 public:
+    /// The totals that one model may hold, counted as the importer expands them: a primitive that two nodes draw counts
+    /// twice, and so do the vertices of an accessor that two primitives read. A file that reuses its parts could
+    /// otherwise ask for a thousand times what it holds.
+    enum class Total { Nodes, Primitives, Vertices, Indices, Channels, Keys, Pixels };
+    static constexpr std::size_t MaxNodes = 20'000;
+    static constexpr std::size_t MaxPrimitives = 20'000;
+    static constexpr std::size_t MaxVertices = 1'000'000;
+    static constexpr std::size_t MaxIndices = 3'000'000;
+    static constexpr std::size_t MaxChannels = 20'000;
+    static constexpr std::size_t MaxKeys = 1'000'000;
+    static constexpr std::size_t MaxPixels = 2 * Image::MaxPixels;
+    /// The document's nesting, as the content reader bounds it: the library recurses into every level.
+    static constexpr int MaxDepth = 128;
+    /// Characters in the path of a node that an animation moves, which each of its tracks keeps.
+    static constexpr std::size_t MaxPathLength = 1'000;
+
     explicit GltfFile(const std::filesystem::path& path);
 
     /// An image in it holds the bytes of its file, not yet decoded.
     const tinygltf::Model& Model() const { return _model; }
+
+    /// Counts what the importer is about to take, and refuses it past that total's limit.
+    void Take(Total total, std::size_t amount);
 
     template <class T>
     static const T& At(const std::vector<T>& list, int index)
@@ -26,6 +48,8 @@ public:
         return list[index];
     }
 
+    /// The number of elements in an accessor, before any is read.
+    std::size_t CountOf(int accessor) const { return At(_model.accessors, accessor).count; }
     /// The numbers of an accessor whose elements have that many. Normalised integers become fractions.
     std::vector<double> ReadNumbers(int accessor, int width) const;
     /// Elements of up to four numbers; those that they lack are taken from `rest`.
@@ -36,9 +60,12 @@ public:
     static Quat ToEngineRotation(Vec4 xyzw) { return glm::normalize(Quat(xyzw.w, xyzw.x, -xyzw.y, -xyzw.z)); }
     static Mat4 ToEngineMatrix(std::span<const double> cells);
 
-    /// A list from the document as a vector; what is not there is taken from `rest`.
+    /// A list from the document as a vector; what is not there is taken from `rest`. Each number must fit a float.
     static Vec4 ToVector(std::span<const double> numbers, Vec4 rest = {});
+    /// A whole number from the document that indexes a list of that many, such as the lights.
+    static int ToIndex(const tinygltf::Value& value, std::size_t count, std::string_view what);
 
 private:
     tinygltf::Model _model;
+    std::array<std::size_t, 7> _taken{};
 };

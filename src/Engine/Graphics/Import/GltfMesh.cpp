@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
 /// Appends the primitives of one mesh to its data.
 class MeshReader {
 public:
-    MeshReader(const GltfFile& file, const tinygltf::Mesh& mesh) : _file(file), _mesh(mesh) {}
+    MeshReader(GltfFile& file, const tinygltf::Mesh& mesh) : _file(file), _mesh(mesh)
+    {
+        // Once for the mesh: a list that one primitive has is filled in for all.
+        for (const tinygltf::Primitive& primitive : _mesh.primitives) {
+            for (const auto& [attribute, accessor] : primitive.attributes)
+                _anyHas.insert(attribute);
+        }
+    }
 
     MeshData Read(const tinygltf::Skin* skin)
     {
         for (const tinygltf::Primitive& primitive : _mesh.primitives) {
             if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION"))
                 throw std::invalid_argument("a primitive is not a list of triangles");
+            _file.Take(GltfFile::Total::Vertices, _file.CountOf(primitive.attributes.at("POSITION")));
             const std::size_t first = _data.positions.size();
             AddVertices(primitive);
             if (skin)
@@ -27,22 +36,19 @@ public:
     }
 
 private:
-    bool AnyHas(const std::string& attribute) const
-    {
-        return std::ranges::any_of(_mesh.primitives,
-                                   [&](const auto& one) { return one.attributes.contains(attribute); });
-    }
+    bool AnyHas(const std::string& attribute) const { return _anyHas.contains(attribute); }
 
     /// One value for each vertex: `fallback` where the primitive has none.
     std::vector<Vec4> Values(const tinygltf::Primitive& primitive, const std::string& attribute, Vec4 fallback) const
     {
-        const std::size_t count = GltfFile::At(_file.Model().accessors, primitive.attributes.at("POSITION")).count;
+        const std::size_t count = _file.CountOf(primitive.attributes.at("POSITION"));
         const auto found = primitive.attributes.find(attribute);
-        auto values = found == primitive.attributes.end() ? std::vector(count, fallback)
-                                                          : _file.ReadVectors(found->second, fallback);
-        if (values.size() != count)
+        if (found == primitive.attributes.end())
+            return std::vector(count, fallback);
+        // Before it is read, so that a long list costs nothing.
+        if (_file.CountOf(found->second) != count)
             throw std::invalid_argument(attribute + " has not one value for each vertex");
-        return values;
+        return _file.ReadVectors(found->second, fallback);
     }
 
     template <class T, class Convert>
@@ -81,6 +87,7 @@ private:
     void AddIndices(const tinygltf::Primitive& primitive, std::size_t firstVertex)
     {
         const std::size_t vertexCount = _data.positions.size() - firstVertex;
+        _file.Take(GltfFile::Total::Indices, primitive.indices >= 0 ? _file.CountOf(primitive.indices) : vertexCount);
         std::vector<double> indices(vertexCount);
         if (primitive.indices >= 0)
             indices = _file.ReadNumbers(primitive.indices, 1);
@@ -102,24 +109,27 @@ private:
     void AddBindPoses(const tinygltf::Skin& skin)
     {
         constexpr std::size_t Cells = 16;
+        if (skin.joints.size() > Mesh::MaxBones)
+            throw std::invalid_argument(fmt::format("a skin has more than {} joints", Mesh::MaxBones));
         _data.bindPoses.resize(skin.joints.size());
         if (skin.inverseBindMatrices < 0)
             return;
+        if (_file.CountOf(skin.inverseBindMatrices) != skin.joints.size())
+            throw std::invalid_argument("a skin has not one bind pose to each joint");
         const std::vector<double> cells = _file.ReadNumbers(skin.inverseBindMatrices, Cells);
-        if (cells.size() < skin.joints.size() * Cells)
-            throw std::invalid_argument("a skin has fewer bind poses than joints");
         for (std::size_t bone = 0; bone < skin.joints.size(); ++bone)
             _data.bindPoses[bone] = GltfFile::ToEngineMatrix(std::span(cells).subspan(bone * Cells));
     }
 
-    const GltfFile& _file;
+    GltfFile& _file;
     const tinygltf::Mesh& _mesh;
+    std::set<std::string> _anyHas;
     MeshData _data;
 };
 
 } // namespace
 
-MeshData ReadGltfMesh(const GltfFile& file, const tinygltf::Mesh& mesh, const tinygltf::Skin* skin)
+MeshData ReadGltfMesh(GltfFile& file, const tinygltf::Mesh& mesh, const tinygltf::Skin* skin)
 {
     return MeshReader(file, mesh).Read(skin);
 }

@@ -36,12 +36,17 @@ void Place(Transform& transform, const tinygltf::Node& node)
                            {glm::length(axes[0]) * handedness, glm::length(axes[1]), glm::length(axes[2])});
 }
 
+/// Each track of a clip keeps the path of the node that it moves.
 std::string PathFromRoot(const Transform& object)
 {
     const Ref<Transform> parent = object.Parent();
     if (!parent)
         return {};
-    return parent->Parent() ? PathFromRoot(*parent) + '/' + object.Name() : object.Name();
+    std::string path = parent->Parent() ? PathFromRoot(*parent) + '/' + object.Name() : object.Name();
+    if (path.size() > GltfFile::MaxPathLength)
+        throw std::invalid_argument(
+            fmt::format("a node that it animates has a path of more than {} characters", GltfFile::MaxPathLength));
+    return path;
 }
 
 class ModelReader {
@@ -77,8 +82,11 @@ private:
     void AddTexture(const tinygltf::Image& image)
     {
         Texture& texture = _import.Add<Texture>(NameOr(image.name, "Texture", std::ssize(_textures)));
-        texture.SetImage(
-            Image::Decode({reinterpret_cast<const char*>(image.image.data()), image.image.size()}, FormatOf(image)));
+        const std::string_view bytes(reinterpret_cast<const char*>(image.image.data()), image.image.size());
+        const ImageFormat format = FormatOf(image);
+        const Vec2Int size = Image::Measure(bytes, format);
+        _file.Take(GltfFile::Total::Pixels, static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+        texture.SetImage(Image::Decode(bytes, format));
         _textures.emplace_back(texture);
     }
 
@@ -97,6 +105,7 @@ private:
 
     void AddObjects()
     {
+        _file.Take(GltfFile::Total::Nodes, _model.nodes.size());
         _objects.resize(_model.nodes.size());
         Transform& root = _import.AddTemplate().GetTransform();
         const std::vector<int>& tops = GltfFile::At(_model.scenes, std::max(_model.defaultScene, 0)).nodes;
@@ -131,19 +140,21 @@ private:
         const auto extension = node.extensions.find("KHR_lights_punctual");
         if (extension == node.extensions.end() || !extension->second.Has("light"))
             return;
-        const tinygltf::Light& source = GltfFile::At(_model.lights, extension->second.Get("light").GetNumberAsInt());
+        const tinygltf::Light& source =
+            _model.lights[GltfFile::ToIndex(extension->second.Get("light"), _model.lights.size(), "light")];
         if (source.type != "point")
             return;
         PointLight& light = *object.AddComponent<PointLight>();
         light.color = FromLinear(GltfFile::ToVector(source.color, Vec4(1)));
         if (source.range > 0)
-            light.range = static_cast<float>(source.range);
+            light.range = GltfFile::ToVector(std::span(&source.range, 1)).x;
     }
 
     void AddRenderer(Transform& object, const tinygltf::Node& node)
     {
         const tinygltf::Mesh& source = GltfFile::At(_model.meshes, node.mesh);
         const tinygltf::Skin* skin = node.skin >= 0 ? &GltfFile::At(_model.skins, node.skin) : nullptr;
+        _file.Take(GltfFile::Total::Primitives, source.primitives.size());
 
         Ref<Mesh>& mesh = _meshes[{node.mesh, node.skin}];
         if (!mesh) {
@@ -157,7 +168,7 @@ private:
         MeshRenderer& renderer = skin ? AddSkinnedRenderer(object, *skin) : *object.AddComponent<MeshRenderer>();
         renderer.SetMesh(mesh);
         renderer.SetMaterials(std::move(materials));
-        if (source.extras.Has("castShadows"))
+        if (source.extras.Has("castShadows") && source.extras.Get("castShadows").IsBool())
             renderer.SetCastsShadows(source.extras.Get("castShadows").Get<bool>());
     }
 
@@ -175,9 +186,15 @@ private:
 
     void AddClips()
     {
-        std::vector<std::optional<std::string>> paths;
-        for (const Ref<Transform>& object : _objects)
-            paths.push_back(object ? std::optional(PathFromRoot(*object)) : std::nullopt);
+        // Only of the nodes that a channel moves, since each is as long as the names above it.
+        std::vector<std::optional<std::string>> paths(_objects.size());
+        for (const tinygltf::Animation& animation : _model.animations) {
+            for (const tinygltf::AnimationChannel& channel : animation.channels) {
+                const int node = channel.target_node;
+                if (node >= 0 && node < std::ssize(_objects) && _objects[node] && !paths[node])
+                    paths[node] = PathFromRoot(*_objects[node]);
+            }
+        }
         for (int i = 0; i < std::ssize(_model.animations); ++i) {
             const tinygltf::Animation& animation = _model.animations[i];
             ReadGltfClip(_file, animation, paths, _import.Add<AnimationClip>(NameOr(animation.name, "Clip", i)));
@@ -185,7 +202,7 @@ private:
     }
 
     Import& _import;
-    const GltfFile _file;
+    GltfFile _file;
     const tinygltf::Model& _model;
     // Each by its index in the file; a mesh by its own and its skin's.
     std::vector<Ref<Texture>> _textures;

@@ -183,7 +183,8 @@ void AddContentOverlay(const fs::path& folder)
                      folder.string(), MostOverlayEntriesWalked);
     }
     const auto isAtTop = [](const std::string& path) { return Game().IsAtTop(path.substr(0, path.find('/'))); };
-    const bool isSunk = std::ranges::none_of(tree.files, isAtTop) && std::ranges::none_of(tree.folders, isAtTop);
+    // By its files alone, since an editor may leave the game's folders behind empty.
+    const bool isSunk = std::ranges::none_of(tree.files, isAtTop);
     int misplaced = 0;
     for (const std::string& file : tree.files) {
         const std::optional<std::string> meantFor = Game().MeantFor(file, isSunk);
