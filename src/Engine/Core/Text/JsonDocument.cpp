@@ -56,7 +56,8 @@ private:
     std::vector<std::size_t> _members;
 };
 
-/// Builds the value for the binary reader, which has no callback to limit its depth with.
+/// Builds the value of either form. The library's own callback for text would serve to limit the depth, but it looks
+/// back over the parent's members after each value, which makes a list of a hundred thousand take seconds.
 class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<JsonValue> {
 public:
     using json_sax_dom_parser::json_sax_dom_parser;
@@ -101,6 +102,18 @@ private:
     Tally _tally;
 };
 
+JsonValue Parse(std::string_view input, JsonValue::input_format_t format)
+{
+    JsonValue value;
+    ShallowBuilder builder(value);
+    try {
+        JsonValue::sax_parse(input, &builder, format);
+        return value;
+    } catch (const JsonValue::exception& error) {
+        throw std::invalid_argument(Reason(error));
+    }
+}
+
 } // namespace
 
 JsonValue ParseJson(std::string_view text)
@@ -108,38 +121,12 @@ JsonValue ParseJson(std::string_view text)
     // The library would take it for the end of the text and ignore the rest.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
         throw std::invalid_argument(fmt::format("a zero byte at offset {}", zero));
-
-    using Event = JsonValue::parse_event_t;
-    Tally tally;
-    const auto limit = [&](int depth, Event event, JsonValue&) {
-        RequireShallow(depth);
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start: tally.Open(); break;
-        case Event::object_end:
-        case Event::array_end: tally.Close(); break;
-        case Event::key: tally.Member(); break;
-        case Event::value: tally.Value(); break;
-        }
-        return true;
-    };
-    try {
-        return JsonValue::parse(text, limit);
-    } catch (const JsonValue::exception& error) {
-        throw std::invalid_argument(Reason(error));
-    }
+    return Parse(text, JsonValue::input_format_t::json);
 }
 
 JsonValue ParseMessagePack(std::string_view bytes)
 {
-    JsonValue value;
-    ShallowBuilder builder(value);
-    try {
-        JsonValue::sax_parse(bytes, &builder, JsonValue::input_format_t::msgpack);
-        return value;
-    } catch (const JsonValue::exception& error) {
-        throw std::invalid_argument(Reason(error));
-    }
+    return Parse(bytes, JsonValue::input_format_t::msgpack);
 }
 
 std::string ToJsonText(const JsonValue& value)
