@@ -6,15 +6,6 @@
 
 REGISTER_TYPE(CanvasScaler);
 
-namespace {
-
-/// Screen pixels to a unit of the canvas. Everything on it is laid out and drawn at this size.
-constexpr Range ScaleFactors{0.01, 100};
-/// Pixels of the screen that the canvas is designed for.
-constexpr Range Resolutions{1, 16384};
-
-} // namespace
-
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type)
 {
     type.Field("scaleMode", &CanvasScaler::scaleMode);

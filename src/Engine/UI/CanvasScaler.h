@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math/Vector.h"
+#include "Engine/Reflection/Limits.h"
 #include "Engine/Scene/Component.h"
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
@@ -17,6 +18,11 @@ public:
     static void Describe(TypeBuilder<CanvasScaler>& type);
 
     float ScaleFor(Vec2 screenSize) const;
+
+    /// Screen pixels to a unit of the canvas. Everything on it is laid out and drawn at this size.
+    static constexpr Range ScaleFactors{0.01, 100};
+    /// Pixels of the screen that the canvas is designed for.
+    static constexpr Range Resolutions{1, 16384};
 
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     /// For a constant pixel size.

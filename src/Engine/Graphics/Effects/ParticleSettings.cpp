@@ -2,11 +2,12 @@
 
 namespace {
 
-/// Shorter cycles than this would come many to a frame.
-constexpr float MinDuration = 0.01f;
+/// Seconds. Shorter cycles than this would come many to a frame.
+constexpr double MinDuration = 0.01;
 
-/// Seconds: a particle that outlives a minute is scenery, and prewarming a loop of them would take as long.
-constexpr Range Lifetimes{0, 60};
+/// Seconds: a particle that outlives a minute is scenery, and prewarming a loop of them would take as long. One that
+/// dies within a frame of its birth is never drawn, and its age is divided by its life.
+constexpr Range Lifetimes{0.01, 60};
 /// Particles a second, or a metre moved. `maxParticles` caps how many are born in a step as well as how many live,
 /// so no rate can flood a system.
 constexpr Range BirthRates = Range::AtLeast(0);
@@ -57,10 +58,6 @@ void ParticleEmission::Describe(TypeBuilder<ParticleEmission>& type)
 
 void ParticleEmission::Check() const
 {
-    if (duration < MinDuration)
-        throw std::invalid_argument("an emission's duration must be at least 0.01");
-    if (lifetime.min <= 0 || lifetime.max <= 0)
-        throw std::invalid_argument("a particle's lifetime must be above 0");
     if (delay < 0 || perSecond < 0 || perUnit < 0 || burst < 0 || maxParticles < 0)
         throw std::invalid_argument("an emission's delay, rates and counts cannot be negative");
 }

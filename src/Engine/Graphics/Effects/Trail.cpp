@@ -12,8 +12,9 @@ namespace {
 
 Roster<Trail> trails;
 
-/// Scaled seconds. A trail keeps a point for every frame of its lifetime while it moves, and draws them all.
-constexpr Range Lifetimes{0, 10, true};
+/// Scaled seconds. A trail keeps a point for every frame of its lifetime while it moves, and draws them all; one that
+/// lives less than a frame or so draws nothing, and each point's age is divided by it.
+constexpr Range Lifetimes{0.01, 10};
 
 } // namespace
 
@@ -25,13 +26,6 @@ void Trail::Describe(TypeBuilder<Trail>& type)
     type.Base<Ribbon>();
     type.Field("lifetime", &Trail::lifetime).With(Lifetimes);
     type.Field("spacing", &Trail::spacing).With(Ranges::Distance);
-    type.Check(&Trail::Check);
-}
-
-void Trail::Check() const
-{
-    if (lifetime <= 0)
-        throw std::invalid_argument("a trail's lifetime must be above 0");
 }
 
 void Trail::OnEnable()

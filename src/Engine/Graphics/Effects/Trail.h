@@ -25,7 +25,6 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Check() const;
 
     void Advance(float seconds);
     void AppendKnots(std::vector<Knot>& knots) const override;

@@ -7,9 +7,9 @@ REGISTER_TYPE(NewCanvasSettings);
 namespace {
 
 // What the canvas scaler of a new menu would take.
-constexpr Range ScaleFactors{0, 100, true};
-constexpr Range Pixels{0, 10000, true};
-constexpr Range DotsPerInch{0, 1000, true};
+constexpr Range PixelsPerUnit{1, 10000};
+/// Dots an inch of a screen or a sprite, which sizes in physical units are divided by.
+constexpr Range DotsPerInch{1, 1000};
 /// A layer's index.
 constexpr Range Layers{0, 31};
 
@@ -19,14 +19,14 @@ void NewCanvasSettings::Describe(TypeBuilder<NewCanvasSettings>& type)
 {
     type.Field("renderMode", &NewCanvasSettings::renderMode);
     type.Field("scaleMode", &NewCanvasSettings::scaleMode);
-    type.Field("scaleFactor", &NewCanvasSettings::scaleFactor).With(ScaleFactors);
-    type.Field("referenceResolution", &NewCanvasSettings::referenceResolution).With(Pixels);
+    type.Field("scaleFactor", &NewCanvasSettings::scaleFactor).With(CanvasScaler::ScaleFactors);
+    type.Field("referenceResolution", &NewCanvasSettings::referenceResolution).With(CanvasScaler::Resolutions);
     type.Field("screenMatchMode", &NewCanvasSettings::screenMatchMode);
     type.Field("matchWidthOrHeight", &NewCanvasSettings::matchWidthOrHeight).With(Ranges::Fraction);
     type.Field("physicalUnit", &NewCanvasSettings::physicalUnit);
     type.Field("fallbackScreenDPI", &NewCanvasSettings::fallbackScreenDPI).With(DotsPerInch);
     type.Field("defaultSpriteDPI", &NewCanvasSettings::defaultSpriteDPI).With(DotsPerInch);
-    type.Field("referencePixelsPerUnit", &NewCanvasSettings::referencePixelsPerUnit).With(Pixels);
+    type.Field("referencePixelsPerUnit", &NewCanvasSettings::referencePixelsPerUnit).With(PixelsPerUnit);
 }
 
 void NewMenuSettings::Describe(TypeBuilder<NewMenuSettings>& type)

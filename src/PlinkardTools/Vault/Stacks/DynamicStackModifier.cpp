@@ -10,10 +10,10 @@ namespace {
 
 /// The chain is split into nodes, two at least, each of which every step bends.
 constexpr Range NodeCounts{2, Ranges::Count.max};
-/// Metres, which the chain's height is divided by.
-constexpr Range Lengths{0, Ranges::Distance.max, true};
-/// Steps a second. A step waits a frame at least, so more change nothing.
-constexpr Range UpdateFrequencies{0, 1000, true};
+/// Metres, which the chain's height is divided by: a centimetre at least, or an item's place along it overflows.
+constexpr Range Lengths{0.01, Ranges::Distance.max};
+/// Steps a second. A step waits a frame at least, so more change nothing; fewer than one, the pile stands still.
+constexpr Range UpdateFrequencies{1, 1000};
 
 } // namespace
 

@@ -7,19 +7,20 @@
 
 REGISTER_TYPE(RangeAttack);
 
+namespace {
+
+/// Metres a second of the projectile. Slower, it hangs in the air for the whole fight, and near 0 it never lands;
+/// faster, it lands in the frame that it leaves.
+constexpr Range ProjectileSpeeds{1, 100};
+
+} // namespace
+
 void RangeAttack::Describe(TypeBuilder<RangeAttack>& type)
 {
     type.Base<PawnAttack>();
-    type.Field("_speed", &RangeAttack::_speed).With(Range::Above(0));
+    type.Field("_speed", &RangeAttack::_speed).With(ProjectileSpeeds);
     type.Field("_visual", &RangeAttack::_visual).With(Optional{});
     type.Field("_origin", &RangeAttack::_origin).With(Optional{});
-    type.Check(&RangeAttack::Check);
-}
-
-void RangeAttack::Check() const
-{
-    if (_speed <= 0)
-        throw Limits::FieldFault("_speed", "must be above 0, or the projectile never lands");
 }
 
 void RangeAttack::TriggerAttack()

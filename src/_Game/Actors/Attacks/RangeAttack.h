@@ -27,7 +27,6 @@ protected:
 
 private:
     void OnProjectileLanded(Projectile& projectile, Vec3 position);
-    void Check() const;
 
     float _speed = 1;
     Ref<ProjectileVisual> _visual;

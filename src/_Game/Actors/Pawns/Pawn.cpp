@@ -7,9 +7,9 @@ REGISTER_TYPE(Pawn);
 
 namespace {
 
-/// Metres on the ground. Narrower, a ray of the thinnest weapon could pass beside the centre and never touch it; wider,
-/// it would fill an arena.
-constexpr Range Radii{0.1, 10};
+/// Metres on the ground, up to a boss's and more. Narrower, a ray of the thinnest weapon could pass beside the centre
+/// and never touch it; wider, a mob's reach, which adds both radii, would span the arena, and no level could be won.
+constexpr Range Radii{0.1, 2};
 constexpr double LargestHealth = Operator::LargestTerm;
 
 } // namespace

@@ -11,6 +11,8 @@ namespace {
 constexpr float UnitSpeed = 100;
 /// Ten turns a second: faster, no one could stop the aim where they want it.
 constexpr double MostDegreesPerSecond = 3600;
+/// A turn in twelve seconds: slower, the aim never reaches the mobs that walk in around the player.
+constexpr double LeastDegreesPerSecond = 30;
 
 } // namespace
 
@@ -19,7 +21,7 @@ void Rotator::Describe(TypeBuilder<Rotator>& type)
     type.Field("_transform", &Rotator::_transform).With(Required{});
     type.Field("_speed", &Rotator::_speed).With(Range{0, MostDegreesPerSecond});
     type.Field("_isRotating", &Rotator::_isRotating);
-    type.Field("_maxSpeed", &Rotator::_maxSpeed).With(Range{0, MostDegreesPerSecond, true});
+    type.Field("_maxSpeed", &Rotator::_maxSpeed).With(Range{LeastDegreesPerSecond, MostDegreesPerSecond});
     type.Field("_clockwise", &Rotator::_clockwise);
     type.Method("Inverse", &Rotator::Inverse);
 }

@@ -12,6 +12,8 @@ namespace {
 constexpr float BumpIntensity = 0.5f;
 constexpr float BumpDuration = 0.3f;
 constexpr int MaxTiltDegrees = 10;
+/// The combo at which the view is at its fullest: one kill at least, and no more than a level's mobs.
+constexpr Range FullestCombos{1, Ranges::Count.max};
 
 } // namespace
 
@@ -22,7 +24,7 @@ void ComboView::Describe(TypeBuilder<ComboView>& type)
     type.Field("_color", &ComboView::_color);
     type.Field("_scale", &ComboView::_scale).With(Ranges::Rate);
     type.Field("_format", &ComboView::_format);
-    type.Field("_max", &ComboView::_max).With(Range::Above(0));
+    type.Field("_max", &ComboView::_max).With(FullestCombos);
     type.Field("_showIfZero", &ComboView::_showIfZero);
 }
 

@@ -11,20 +11,15 @@ namespace {
 
 /// In metres a second: faster, the walk to the next arena would be over in a frame.
 constexpr double FastestWalk = 100;
+/// A stroll: slower, the walk to the next arena outlasts the fights in it, and at a speed near 0 it never ends.
+constexpr double SlowestWalk = 1;
 
 } // namespace
 
 void PathwayFollow::Describe(TypeBuilder<PathwayFollow>& type)
 {
     type.Field("_pathway", &PathwayFollow::_pathway).With(Optional{});
-    type.Field("_speed", &PathwayFollow::_speed).With(Range{0, FastestWalk, true});
-    type.Check(&PathwayFollow::Check);
-}
-
-void PathwayFollow::Check() const
-{
-    if (_speed <= 0)
-        throw std::invalid_argument("The speed along a path must be above 0");
+    type.Field("_speed", &PathwayFollow::_speed).With(Range{SlowestWalk, FastestWalk});
 }
 
 void PathwayFollow::Teleport(float tf)

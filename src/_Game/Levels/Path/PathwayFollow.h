@@ -32,7 +32,6 @@ public:
     Event<Vec3> Ended;
 
 private:
-    void Check() const;
     void WalkTo(float tf, Action then);
     void MoveTo(float distance);
     void OnCompleted();

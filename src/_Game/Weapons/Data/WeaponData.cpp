@@ -17,6 +17,9 @@ constexpr int HighestTier = 4;
 constexpr int MostBulletsPerShot = 50;
 /// The force of the camera's kick at each shot: stronger, the view leaves the arena.
 constexpr double StrongestShake = 5;
+/// How fast the aim sweeps while the weapon is held, where 1 is 100 degrees a second: as slow as the player's slowest
+/// aim (see Rotator), at which a weapon can still follow the mobs, and as fast as its fastest.
+constexpr Range AimSpeeds{0.3, 36};
 /// Metres added to the camera's size. The camera is never made smaller than this takes away.
 constexpr Range Zooms{-4, 10};
 
@@ -47,7 +50,7 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
     type.Field("Tier", &WeaponData::Tier).With(::Range{0, HighestTier});
     type.Field("Damage", &WeaponData::_damage).With(::Range::AtLeast(0));
     type.Field("Range", &WeaponData::_range).With(::Range::AtLeast(0));
-    type.Field("Speed", &WeaponData::_speed).With(::Range::Above(0));
+    type.Field("Speed", &WeaponData::_speed).With(AimSpeeds);
     type.Field("Thickness", &WeaponData::_thickness).With(::Range::AtLeast(0));
     type.Field("Reload", &WeaponData::_reload).With(::Range::AtLeast(0));
     type.Field("Force", &WeaponData::_force).With(Ranges::Free);

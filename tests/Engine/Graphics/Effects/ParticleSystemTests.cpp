@@ -167,7 +167,7 @@ TEST(ParticleSystem, RefusesSettingsThatCannotRun)
 {
     int number = 0;
     for (const auto& [emission, complaint] : {std::pair{R"({"duration": 0})", "duration"},
-                                              {R"({"lifetime": [0, 1]})", "lifetime must"},
+                                              {R"({"lifetime": [0, 1]})", "lifetime[0]: expected a number from 0.01"},
                                               {R"({"lifetime": [1, 2, 3]})", "[min, max]"}}) {
         const std::string name = fmt::format("Bad{}", ++number);
         WriteContent(name + ".template.json",
