@@ -56,6 +56,15 @@ TEST(Model, NothingInItIsFollowedBeforeItIsChecked)
 {
     const std::string light = R"("extensions": {"KHR_lights_punctual": {"light": 1e300}}, "mesh": 0)";
     const std::string deep = std::string(R"("extras": )") + std::string(200, '[') + std::string(200, ']') + ", ";
+    // Each entry of a list, and each value, is a large object in the library: these are a few megabytes at most.
+    const auto repeated = [](std::string_view item, std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i)
+            list.append(i ? "," : "").append(item);
+        return list + "]";
+    };
+    const std::string cameras = R"("cameras": )" + repeated("{}", 20'001) + R"(, "scenes")";
+    const std::string values = R"("extras": )" + repeated("0", 500'000) + ", ";
     struct Case {
         std::string_view from;
         std::string to;
@@ -74,6 +83,8 @@ TEST(Model, NothingInItIsFollowedBeforeItIsChecked)
         {R"("scenes")", R"("images": [{"bufferView": 0}, {"bufferView": 0}], "scenes")", "its images together claim"},
         {R"("scenes")", R"("images": [{"uri": "Sign.glb"}], "scenes")", "its image 0 refers to a file"},
         {R"("name": "Sign", )", deep, "its JSON is nested more than 128 deep"},
+        {R"("scenes")", cameras, R"(its "cameras" lists 20001, more than the 20000 that a model may hold)"},
+        {R"("name": "Sign", )", values, "its JSON holds more than 500000 values"},
         {R"("mesh": 0)", light, "it refers to light 1e+300, but it has 0"},
         {R"("translation": [2, 0, 0])", R"("translation": [1e300, 0, 0])",
          "it holds 1e+300, beyond the range of a float"},

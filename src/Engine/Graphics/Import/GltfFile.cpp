@@ -92,8 +92,20 @@ class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     using json_sax_dom_parser::json_sax_dom_parser;
 
-    bool start_object(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return Nest(1) && json_sax_dom_parser::start_array(size); }
+    bool null() { return Count() && json_sax_dom_parser::null(); }
+    bool boolean(bool value) { return Count() && json_sax_dom_parser::boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Count() && json_sax_dom_parser::number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value)
+    {
+        return Count() && json_sax_dom_parser::number_unsigned(value);
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& text)
+    {
+        return Count() && json_sax_dom_parser::number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return Count() && json_sax_dom_parser::string(value); }
+    bool start_object(std::size_t size) { return Count() && Nest(1) && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Count() && Nest(1) && json_sax_dom_parser::start_array(size); }
     bool end_object() { return Nest(-1) && json_sax_dom_parser::end_object(); }
     bool end_array() { return Nest(-1) && json_sax_dom_parser::end_array(); }
 
@@ -106,7 +118,15 @@ private:
         return true;
     }
 
+    bool Count()
+    {
+        if (++_values > GltfFile::MaxValues)
+            throw std::invalid_argument(fmt::format("its JSON holds more than {} values", GltfFile::MaxValues));
+        return true;
+    }
+
     int _depth = 0;
+    std::size_t _values = 0;
 };
 
 Json Parse(std::string_view text)
@@ -202,11 +222,36 @@ void CheckImages(const Json& document, const std::vector<std::uint64_t>& viewLen
     }
 }
 
+/// Each of the document's lists, and the extensions' lights, is bounded, since the library and the importer make an
+/// object of each entry.
+void CheckLengths(const Json& document)
+{
+    const auto check = [](const Json& holder, const char* key, std::size_t most) {
+        const auto found = holder.find(key);
+        if (found != holder.end() && found->is_array() && found->size() > most)
+            throw std::invalid_argument(
+                fmt::format("its \"{}\" lists {}, more than the {} that a model may hold", key, found->size(), most));
+    };
+    for (const auto& [key, value] : document.items()) {
+        const bool isNumerous = key == "accessors" || key == "bufferViews";
+        check(document, key.c_str(),
+              isNumerous       ? GltfFile::MaxAccessors
+              : key == "nodes" ? GltfFile::MaxNodes
+                               : GltfFile::MaxEntries);
+    }
+    if (const auto extensions = document.find("extensions"); extensions != document.end() && extensions->is_object()) {
+        if (const auto lights = extensions->find("KHR_lights_punctual");
+            lights != extensions->end() && lights->is_object())
+            check(*lights, "lights", GltfFile::MaxEntries);
+    }
+}
+
 void Check(std::string_view text, std::size_t binLength)
 {
     const Json document = Parse(text);
     if (!document.is_object())
         throw std::invalid_argument("its JSON is not an object");
+    CheckLengths(document);
     const std::uint64_t bufferLength = CheckBuffer(document, binLength);
     CheckImages(document, CheckViews(document, bufferLength), bufferLength);
 }

@@ -29,6 +29,14 @@ public:
     static constexpr std::size_t MaxPixels = 2 * Image::MaxPixels;
     /// The document's nesting, as the content reader bounds it: the library recurses into every level.
     static constexpr int MaxDepth = 128;
+    /// Numbers, texts, lists and objects in the document, each of which the library and the importer hold a large
+    /// object for: a megabyte of `{},` would otherwise take gigabytes. The game's largest holds 35,677.
+    static constexpr std::size_t MaxValues = 500'000;
+    /// Entries of any of the document's lists but the nodes, accessors and views: materials, meshes, images, clips
+    /// and the rest, each of which becomes an object of its own.
+    static constexpr std::size_t MaxEntries = 20'000;
+    /// Accessors and bufferViews, of which a model of many primitives has several each.
+    static constexpr std::size_t MaxAccessors = 100'000;
     /// Characters in the path of a node that an animation moves, which each of its tracks keeps.
     static constexpr std::size_t MaxPathLength = 1'000;
 
