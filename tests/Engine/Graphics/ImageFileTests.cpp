@@ -244,6 +244,10 @@ TEST(ImageFile, AJpegBaselineOrProgressiveGivesItsPicture)
     const Image grey = Image::Decode(Fixture("Images/Scans64.jpg"), ImageFormat::Jpg);
     EXPECT_EQ(grey.Size(), Vec2Int(8, 8));
     EXPECT_EQ(grey.Pixels()[0], Rgba(128, 128, 128, 255));
+    // Four inks at a mid level, each darkened by the black.
+    const Image inks = Image::Decode(Fixture("Images/Inks.jpg"), ImageFormat::Jpg);
+    EXPECT_EQ(inks.Size(), Vec2Int(8, 8));
+    EXPECT_EQ(inks.Pixels()[63], Rgba(64, 64, 64, 255));
 }
 
 TEST(ImageFile, ATgaPlainOrInRunsFromEitherCornerGivesItsPixels)

@@ -72,6 +72,13 @@ void Start(Reader& reader, std::string_view bytes)
     jpeg_read_header(&reader.info, TRUE);
 }
 
+/// An ink, inverted, under black: their product over 255, rounded.
+std::uint8_t Darkened(unsigned ink, unsigned black)
+{
+    const unsigned product = ink * black + 128;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
 /// Reads the header, and then the pixels into `image` once it has the size that the header gives. Returns the
 /// library's reason when it fails.
 std::optional<std::string> Read(std::string_view bytes, Image* image, Vec2Int& size)
@@ -88,7 +95,9 @@ std::optional<std::string> Read(std::string_view bytes, Image* image, Vec2Int& s
         return std::nullopt;
     }
 
-    reader.info.out_color_space = JCS_EXT_RGBA;
+    // Print tools write the four inks, which the library gives as they are, four bytes a pixel as RGBA takes.
+    const bool isInks = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
+    reader.info.out_color_space = isInks ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&reader.info);
     auto* pixels = reinterpret_cast<JSAMPLE*>(image->Pixels().data());
     const std::size_t stride = std::size_t{4} * size.x;
@@ -98,6 +107,15 @@ std::optional<std::string> Read(std::string_view bytes, Image* image, Vec2Int& s
     }
     jpeg_finish_decompress(&reader.info);
     jpeg_destroy_decompress(&reader.info);
+    if (isInks) {
+        // Written inverted, as they all are: 255 is no ink, and black darkens each of the others.
+        for (Color32& pixel : image->Pixels()) {
+            pixel.r = Darkened(pixel.r, pixel.a);
+            pixel.g = Darkened(pixel.g, pixel.a);
+            pixel.b = Darkened(pixel.b, pixel.a);
+            pixel.a = 255;
+        }
+    }
     return std::nullopt;
 }
 
