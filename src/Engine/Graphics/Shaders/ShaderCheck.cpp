@@ -41,8 +41,11 @@ glslang_stage_t StageOf(ShaderStage stage)
 /// The first line is the one that matters; the others tend to follow from it.
 std::string FirstLine(const char* log)
 {
-    const std::string text = log ? log : "";
-    return text.substr(0, text.find('\n'));
+    std::string text = log ? log : "";
+    text.erase(std::min(text.find('\n'), text.size()));
+    // The compiler ends some complaints with a space.
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }
 
 Shader Compile(const std::string& file, const ShaderSource& source)
