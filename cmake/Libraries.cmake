@@ -14,6 +14,7 @@ find_package(SDL2 REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Glslang REQUIRED IMPORTED_TARGET glslang)
 pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Spng REQUIRED IMPORTED_TARGET spng)
@@ -27,8 +28,9 @@ add_library(Debian::OpenEXRCore UNKNOWN IMPORTED)
 set_target_properties(Debian::OpenEXRCore PROPERTIES IMPORTED_LOCATION ${OpenEXRCore_LIBRARY}
                       INTERFACE_INCLUDE_DIRECTORIES "${OpenEXR_INCLUDE_DIRS}")
 
-# These come with no description of their own that CMake could use.
-foreach(name Detour DetourCrowd Recast stb tinyexr tinygltf)
+# These come with no description of their own that CMake could use. That of glslang's CMake names its programs too,
+# which come in another package, so its pkg-config file serves; that leaves out the default limits.
+foreach(name Detour DetourCrowd glslang-default-resource-limits Recast stb tinyexr tinygltf)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     add_library(Debian::${name} UNKNOWN IMPORTED)
     set_target_properties(Debian::${name} PROPERTIES IMPORTED_LOCATION ${${name}_LIBRARY})

@@ -4,6 +4,7 @@
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/QuitSignals.h"
 #include "Engine/Core/System/Screen.h"
+#include "Engine/Graphics/Shaders/ShaderCheck.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Content/ContentFolders.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -34,6 +35,8 @@ Session::Session(const Options& options)
         });
     }
 
+    // There is no graphics device here to compile the shaders, and a mod is checked by playing it here.
+    ShaderCheck::CheckAll();
     if (!FrameLoop::Start(SceneKey(0))) {
         FrameLoop::Shutdown();
         throw std::runtime_error(Application::Failure().empty() ? "the first scene does not load"

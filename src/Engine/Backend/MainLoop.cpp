@@ -7,6 +7,7 @@
 #include "Engine/Backend/WindowEvents.h"
 #include "Engine/Core/System/Application.h"
 #include "Engine/Core/System/QuitSignals.h"
+#include "Engine/Graphics/Shaders/ShaderCheck.h"
 #include "Engine/Scene/FrameLoop.h"
 
 #include <thread>
@@ -80,6 +81,8 @@ private:
 bool MainLoop::Run(const Window::Options& window, const SceneKey& firstScene)
 {
     QuitSignals::Catch();
+    // As playtest does, which has no device to compile them, so that a faulty shader ends both with the same line.
+    ShaderCheck::CheckAll();
     Host host(window);
     const bool hasStarted = FrameLoop::Start(firstScene);
     if (hasStarted)

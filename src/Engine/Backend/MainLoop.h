@@ -9,8 +9,8 @@ namespace MainLoop {
 /// SIGINT, SIGTERM or SIGHUP arrives. While the window is minimised the game stands still.
 ///
 /// False when the first scene cannot be loaded, which has then been logged, or when the game has failed later on
-/// (`Application::Failure`). With no display, or none that can draw the game, it throws a `std::runtime_error` whose
-/// message is one line for the player.
+/// (`Application::Failure`). With no display, or none that can draw the game, or a shader that does not compile, it
+/// throws a `std::runtime_error` whose message is one line for the player.
 bool Run(const Window::Options& window, const SceneKey& firstScene);
 
 } // namespace MainLoop

@@ -112,7 +112,7 @@ const GlProgram& GlComputePass::ProgramOf(const ComputeShader& shader)
 {
     auto found = _programs.find(shader.File());
     if (found == _programs.end())
-        found = _programs.emplace(shader.File(), GlProgram({shader.File()})).first;
+        found = _programs.emplace(shader.File(), GlProgram(ShaderProgram{.files = {shader.File()}})).first;
     return found->second;
 }
 

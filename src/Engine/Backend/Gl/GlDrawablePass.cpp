@@ -9,11 +9,6 @@ namespace {
 
 constexpr GLint ViewProjectionLocation = 0;
 
-GlProgram LoadProgram(std::string_view defines)
-{
-    return GlProgram({"Drawable.vert", "Drawable.frag"}, defines);
-}
-
 void SetClip(const std::optional<Rect>& clip, Vec2 targetSize)
 {
     Gl::SetEnabled(GL_SCISSOR_TEST, clip.has_value());
@@ -30,8 +25,9 @@ void SetClip(const std::optional<Rect>& clip, Vec2 targetSize)
 } // namespace
 
 GlDrawablePass::GlDrawablePass(GlImages& images)
-    : _images(images), _plain(LoadProgram("")), _textured(LoadProgram("#define TEXTURED")),
-      _distanceField(LoadProgram("#define DISTANCE_FIELD"))
+    : _images(images), _plain(ShaderPrograms::ForDrawable(DrawableLook::Plain)),
+      _textured(ShaderPrograms::ForDrawable(DrawableLook::Textured)),
+      _distanceField(ShaderPrograms::ForDrawable(DrawableLook::DistanceField))
 {
     glBindVertexArray(_layout);
     Gl::DescribeVertex(0, {{0, 3, GL_FLOAT, offsetof(DrawVertex, position)},

@@ -2,16 +2,16 @@
 
 #include "Engine/Backend/Gl/GlHandle.h"
 #include "Engine/Core/Math/Vector.h"
+#include "Engine/Graphics/Shaders/ShaderPrograms.h"
 
 #include <string_view>
 
-/// A linked shader program, made of files in the content's "Shaders" folder. The files have no `#version` line, may
-/// `#include "Other.glsl"`, and give their uniforms explicit locations.
+/// A linked shader program, made of files in the content's "Shaders" folder, read as `ShaderSource` reads them. The
+/// files give their uniforms explicit locations.
 class GlProgram {
 public:
-    /// A file's extension names its stage: ".vert", ".frag" or ".comp". `defines` goes before each of them.
     /// Throws `std::runtime_error` with one line that names the file.
-    explicit GlProgram(std::initializer_list<std::string_view> files, std::string_view defines = {});
+    explicit GlProgram(const ShaderProgram& program);
     GlProgram(GlProgram&& other) noexcept : _name(std::exchange(other._name, 0)) {}
     ~GlProgram() { glDeleteProgram(_name); }
 
@@ -27,7 +27,7 @@ public:
 private:
     GlProgram() : _name(glCreateProgram()) {}
 
-    void Attach(std::string_view file, std::string_view defines) const;
+    void Attach(const std::string& file, std::string_view defines) const;
 
     GLuint _name;
 };
