@@ -10,6 +10,9 @@ namespace {
 
 /// The share of a lag that is left after the damping time.
 constexpr float Residue = 0.01f;
+/// Seconds in which the camera makes up all but that share of its lag. Slower, it trails a running player off the
+/// screen, and one of an hour all but stands still.
+constexpr Range Dampings{0, 10};
 
 Vec3 Trail(std::optional<Vec3> point, Vec3 goal, Vec3 damping)
 {
@@ -27,13 +30,13 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type)
     type.Base<VirtualCameraBase>();
     type.Field("lens", &VirtualCamera::lens);
     type.Field("lookAtOffset", &VirtualCamera::lookAtOffset).With(Ranges::Position);
-    type.Field("lookAtDamping", &VirtualCamera::lookAtDamping).With(Ranges::Duration);
+    type.Field("lookAtDamping", &VirtualCamera::lookAtDamping).With(Dampings);
 }
 
 void Transposer::Describe(TypeBuilder<Transposer>& type)
 {
     type.Field("offset", &Transposer::offset).With(Ranges::Position);
-    type.Field("damping", &Transposer::damping).With(Ranges::Duration);
+    type.Field("damping", &Transposer::damping).With(Dampings);
 }
 
 void VirtualCamera::OnEnable()

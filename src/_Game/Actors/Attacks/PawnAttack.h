@@ -60,6 +60,8 @@ protected:
     virtual void End();
 
     Pawn& Attacker() const;
+    /// Metres from edge to edge.
+    float RangeMetres() const { return _range; }
     void InflictDamage();
     void PlayDamageAudio() const;
 

@@ -6,8 +6,8 @@ REGISTER_TYPE(GameSettings);
 
 namespace {
 
-/// Slower than a twentieth, the field all but stops while the player aims.
-constexpr Range AimTimeRates{0.05, 1};
+/// Slower than a tenth, the field all but stops while the player aims, and an arena's first wait grows tenfold.
+constexpr Range AimTimeRates{0.1, 1};
 /// Each term of a reward: a level's reward stays below the most that one payment may give, up to level 90.
 constexpr Range RewardTerms{-1e4, 1e4};
 

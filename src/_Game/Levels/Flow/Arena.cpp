@@ -14,6 +14,7 @@
 #include "_Game/Levels/Waves/WaveData.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 REGISTER_TYPE(Arena);
 
@@ -46,14 +47,29 @@ void Arena::CheckPlayable() const
     const Ref<MobMaster> director = MobMaster::Instance();
     const std::string where = fmt::format("{} in {}", Path(), GetSceneObject().GetScene().Path());
     for (const Ref<MobSpawner> spawner : GetComponentsInChildren<MobSpawner>()) {
-        // Where the spawner stands, not a point that it draws, which would take a number from the game's dice.
+        // Where the spawner stands, and as far as the area that it draws from reaches, rather than a point that it
+        // draws, which would take a number from the game's dice.
         const float distance = glm::distance(spawner->GetTransform().Position(), GetTransform().Position());
-        if (!(distance <= SpawnerReach)) {
-            throw std::invalid_argument(fmt::format(
-                "{}{}: the spawner {} stands {:.0f} m from its arena, beyond the {} m of the stage's floor that its "
-                "mobs could cross to the player",
-                GetSceneObject().GetScene().Path(), ContentFiles::SceneExtension, spawner->Path(), distance,
-                SpawnerReach));
+        const float spread = spawner->Spread();
+        if (!(distance + spread <= SpawnerReach)) {
+            // The place and the scale are written where the spawner is laid out, most often a template that the
+            // scene holds, and its area in the spawner's own file: those are where the modder would mend it.
+            const std::string scene = GetSceneObject().GetScene().Path() + ContentFiles::SceneExtension;
+            const Ref<Transform> parent = spawner->GetTransform().Parent();
+            const std::string_view placer = parent ? parent->GetSceneObject().ContentFile() : std::string_view();
+            const std::string_view own = spawner->ContentFile();
+            std::vector<std::string> files;
+            if (!placer.empty() && placer != scene)
+                files.push_back(fmt::format("laid out in {}", placer));
+            if (!own.empty() && own != scene && own != placer)
+                files.push_back(fmt::format("from {}", own));
+            const std::string from = files.empty() ? "" : fmt::format(" ({})", fmt::join(files, ", "));
+            const std::string area =
+                spread > 0 ? fmt::format(" and draws its mobs up to {:.0f} m about it", spread) : "";
+            throw std::invalid_argument(
+                fmt::format("{}: the spawner {}{} stands {:.0f} m from its arena{}, beyond the {} m of the stage's "
+                            "floor that its mobs could cross to the player",
+                            scene, spawner->Path(), from, distance, area, SpawnerReach));
         }
     }
     for (std::size_t i = 0; i < _data->Waves.size(); ++i) {

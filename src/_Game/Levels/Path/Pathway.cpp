@@ -4,6 +4,10 @@
 #include "Engine/Spline/Spline.h"
 #include "_Game/Levels/Flow/Milestone.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 REGISTER_TYPE(Pathway);
 
 void Pathway::Describe(TypeBuilder<Pathway>& type)
@@ -19,6 +23,17 @@ void Pathway::Initialized(const std::vector<Ref<Milestone>>& milestones)
             continue;
         milestone->GetTransform().SetPosition(_spline->NearestPoint(milestone->Position()));
         AddSegment(milestone, _spline->NearestFraction(milestone->Position()));
+    }
+    float from = 0;
+    for (std::size_t i = 0; i <= _segments.size(); ++i) {
+        const float to = i < _segments.size() ? _segments[i].TF : 1;
+        if (const float walk = Distance(from, to); !(walk <= LongestWalk)) {
+            const std::string goal = i < _segments.size() ? _segments[i].Milestone->Path() : "the end of the path";
+            throw std::invalid_argument(fmt::format("{}: the walk along {} to {} is {:.0f} m, beyond the {} m that the "
+                                                    "slowest walk crosses in 100 s",
+                                                    _spline->ContentFile(), _spline->Path(), goal, walk, LongestWalk));
+        }
+        from = to;
     }
 }
 

@@ -18,7 +18,13 @@ public:
 
     static void Describe(TypeBuilder<Pathway>& type);
 
-    /// Moves the stops onto the path, and records them in place of any before.
+    /// Metres of the longest walk: from the start to the first stop, from one stop to the next, or from the last to
+    /// the end. The game's whole path is some 170 m. The slowest walk, 2 m a second, takes 100 s over it; a longer
+    /// one leaves the player with nothing to do for so long that he would take the level for stuck.
+    static constexpr float LongestWalk = 200;
+
+    /// Moves the stops onto the path, and records them in place of any before. Throws when a walk along it is longer
+    /// than `LongestWalk`.
     void Initialized(const std::vector<Ref<Milestone>>& milestones);
     void AddSegment(Ref<Milestone> milestone, float tf) { _segments.push_back({milestone, tf}); }
     std::optional<Segment> TryGetSegment(const Milestone& milestone) const;

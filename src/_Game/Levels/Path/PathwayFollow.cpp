@@ -11,8 +11,9 @@ namespace {
 
 /// In metres a second: faster, the walk to the next arena would be over in a frame.
 constexpr double FastestWalk = 100;
-/// A stroll: slower, the walk to the next arena outlasts the fights in it, and at a speed near 0 it never ends.
-constexpr double SlowestWalk = 1;
+/// A stroll: slower, the walk to the next arena outlasts the fights in it, and at a speed near 0 it never ends. The
+/// longest walk that a path may hold (Pathway::LongestWalk) takes 100 s at this.
+constexpr double SlowestWalk = 2;
 
 } // namespace
 

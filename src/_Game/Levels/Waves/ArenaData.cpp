@@ -2,6 +2,10 @@
 
 #include "_Game/Levels/Waves/WaveData.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 REGISTER_TYPE(ArenaData);
 
 namespace {
@@ -27,6 +31,16 @@ void ArenaData::Describe(TypeBuilder<ArenaData>& type)
     type.Field("ExperienceMultiplier", &ArenaData::ExperienceMultiplier).With(Range{0, MaxExperienceMultiplier});
     type.Field("Waves", &ArenaData::Waves).With(Required{});
     type.Field("CameraSizeMultiplier", &ArenaData::CameraSizeMultiplier).With(CameraSizeMultipliers);
+    type.Check(&ArenaData::Check);
+}
+
+void ArenaData::Check() const
+{
+    if (!Waves.empty() && Waves.front().Time > WaveData::LongestFirstWait)
+        throw std::invalid_argument(
+            fmt::format("the first wave's Time must be at most {} s, as the field is empty until "
+                        "it comes",
+                        WaveData::LongestFirstWait));
 }
 
 float ArenaData::GetDuration() const

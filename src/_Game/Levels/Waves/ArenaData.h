@@ -16,6 +16,7 @@ struct WaveTrigger {
 class ArenaData final : public Asset {
 public:
     static void Describe(TypeBuilder<ArenaData>& type);
+    void Check() const;
 
     int Count() const { return static_cast<int>(Waves.size()); }
     /// Seconds of the "Commander" clock until the last wave, if none is hurried.

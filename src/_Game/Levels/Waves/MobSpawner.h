@@ -20,6 +20,9 @@ public:
 
     /// The point that a whole wave starts from.
     virtual Vec3 GetPosition() const;
+    /// Metres of the world: the farthest from its own position that `GetPosition` can fall, as it turns and scales
+    /// with its object.
+    virtual float Spread() const { return 0; }
 
     /// For a spawner that would place a wave's mobs by itself. No present kind does: false, and no positions.
     virtual bool SpawnWave(const WaveData& /*wave*/) { return false; }

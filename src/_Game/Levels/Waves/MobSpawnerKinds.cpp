@@ -16,6 +16,13 @@ constexpr Range Reaches{0, Reach};
 /// The whole opening, in degrees.
 constexpr Range Sectors{0, 360};
 
+/// How far a length in the spawner's ground plane may stretch in the world.
+float LargestScale(const Transform& transform)
+{
+    const Vec3 scale = glm::abs(transform.WorldScale());
+    return std::max({scale.x, scale.y, scale.z});
+}
+
 Vec3 RandomDirectionInSector(float angle)
 {
     return AngleAxis(Random::Range(-angle / 2, angle / 2), Axis::Up) * Axis::Forward;
@@ -36,6 +43,11 @@ Vec3 LineMobSpawner::GetPosition() const
     return GetTransform().TransformPoint({point.x, 0, point.y});
 }
 
+float LineMobSpawner::Spread() const
+{
+    return std::max(glm::length(_start), glm::length(_end)) * LargestScale(GetTransform());
+}
+
 void CircleMobSpawner::Describe(TypeBuilder<CircleMobSpawner>& type)
 {
     type.Base<MobSpawner>();
@@ -52,6 +64,11 @@ Vec3 CircleMobSpawner::GetPosition() const
     return GetTransform().TransformPoint(direction * distance);
 }
 
+float CircleMobSpawner::Spread() const
+{
+    return _radius * LargestScale(GetTransform());
+}
+
 void DonutMobSpawner::Describe(TypeBuilder<DonutMobSpawner>& type)
 {
     type.Base<MobSpawner>();
@@ -65,4 +82,9 @@ Vec3 DonutMobSpawner::GetPosition() const
     const Vec3 direction = RandomDirectionInSector(_angle);
     const float distance = std::lerp(_innerRadius, _outerRadius, std::sqrt(Random::Value()));
     return GetTransform().TransformPoint(direction * distance);
+}
+
+float DonutMobSpawner::Spread() const
+{
+    return std::max(_innerRadius, _outerRadius) * LargestScale(GetTransform());
 }

@@ -13,6 +13,7 @@ public:
     static void Describe(TypeBuilder<LineMobSpawner>& type);
 
     Vec3 GetPosition() const override;
+    float Spread() const override;
 
 private:
     Vec2 _start;
@@ -25,6 +26,7 @@ public:
     static void Describe(TypeBuilder<CircleMobSpawner>& type);
 
     Vec3 GetPosition() const override;
+    float Spread() const override;
 
 private:
     float _radius = 2;
@@ -38,6 +40,7 @@ public:
     static void Describe(TypeBuilder<DonutMobSpawner>& type);
 
     Vec3 GetPosition() const override;
+    float Spread() const override;
 
 private:
     float _innerRadius = 1;

@@ -30,6 +30,10 @@ public:
     /// The most seconds that a wave's mobs may take to appear, or that an arena may wait for its next wave: a player
     /// kept longer with nothing to do would take the level for stuck.
     static constexpr double LongestWait = 60;
+    /// The most seconds before an arena's first wave. A later wait is cut short once the field is cleared, but this
+    /// one has nothing to clear, and the player's aim slows its clock to as little as a tenth: 6 s may stand him
+    /// idle for a minute.
+    static constexpr double LongestFirstWait = 6;
 
     /// The seconds over which the mobs appear one by one; 0 for all at once.
     float Duration = 0;
