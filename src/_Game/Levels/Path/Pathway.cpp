@@ -1,6 +1,8 @@
 #include "_Game/Levels/Path/Pathway.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Scene/Content/ContentFiles.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Spline/Spline.h"
 #include "_Game/Levels/Flow/Milestone.h"
 
@@ -29,9 +31,15 @@ void Pathway::Initialized(const std::vector<Ref<Milestone>>& milestones)
         const float to = i < _segments.size() ? _segments[i].TF : 1;
         if (const float walk = Distance(from, to); !(walk <= LongestWalk)) {
             const std::string goal = i < _segments.size() ? _segments[i].Milestone->Path() : "the end of the path";
-            throw std::invalid_argument(fmt::format("{}: the walk along {} to {} is {:.0f} m, beyond the {} m that the "
-                                                    "slowest walk crosses in 100 s",
-                                                    _spline->ContentFile(), _spline->Path(), goal, walk, LongestWalk));
+            // A scene that holds the path's template may give it points of its own, so it is named too: the modder
+            // mends the path in whichever of the two wrote them.
+            const std::string scene = _spline->GetSceneObject().GetScene().Path() + ContentFiles::SceneExtension;
+            const std::string_view file = _spline->ContentFile();
+            const std::string within = file.empty() || file == scene ? "" : fmt::format(" (in {})", scene);
+            throw std::invalid_argument(fmt::format("{}: the walk along {}{} to {} is {:.0f} m, beyond the {} m that "
+                                                    "the slowest walk crosses in 100 s",
+                                                    file.empty() ? scene : file, _spline->Path(), within, goal, walk,
+                                                    LongestWalk));
         }
         from = to;
     }
