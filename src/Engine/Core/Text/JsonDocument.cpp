@@ -26,10 +26,12 @@ void RequireShallow(int depth)
 /// library has spent the time on the rest.
 class Tally {
 public:
+    explicit Tally(std::size_t mostValues) : _mostValues(mostValues) {}
+
     void Value()
     {
-        if (++_values > JsonMostValues)
-            throw std::invalid_argument(fmt::format("it holds more than {} values", JsonMostValues));
+        if (++_values > _mostValues)
+            throw std::invalid_argument(fmt::format("it holds more than {} values", _mostValues));
     }
 
     void Open()
@@ -54,13 +56,14 @@ private:
     std::size_t _values = 0;
     /// Of each object or array open, which only an object's keys add to.
     std::vector<std::size_t> _members;
+    std::size_t _mostValues;
 };
 
 /// Builds the value of either form. The library's own callback for text would serve to limit the depth, but it looks
 /// back over the parent's members after each value, which makes a list of a hundred thousand take seconds.
 class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<JsonValue> {
 public:
-    using json_sax_dom_parser::json_sax_dom_parser;
+    ShallowBuilder(JsonValue& value, std::size_t mostValues) : json_sax_dom_parser(value), _tally(mostValues) {}
 
     bool null() { return _tally.Value(), json_sax_dom_parser::null(); }
     bool boolean(bool value) { return _tally.Value(), json_sax_dom_parser::boolean(value); }
@@ -102,10 +105,10 @@ private:
     Tally _tally;
 };
 
-JsonValue Parse(std::string_view input, JsonValue::input_format_t format)
+JsonValue Parse(std::string_view input, JsonValue::input_format_t format, std::size_t mostValues)
 {
     JsonValue value;
-    ShallowBuilder builder(value);
+    ShallowBuilder builder(value, mostValues);
     try {
         JsonValue::sax_parse(input, &builder, format);
         return value;
@@ -116,17 +119,17 @@ JsonValue Parse(std::string_view input, JsonValue::input_format_t format)
 
 } // namespace
 
-JsonValue ParseJson(std::string_view text)
+JsonValue ParseJson(std::string_view text, std::size_t mostValues)
 {
     // The library would take it for the end of the text and ignore the rest.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
         throw std::invalid_argument(fmt::format("a zero byte at offset {}", zero));
-    return Parse(text, JsonValue::input_format_t::json);
+    return Parse(text, JsonValue::input_format_t::json, mostValues);
 }
 
 JsonValue ParseMessagePack(std::string_view bytes)
 {
-    return Parse(bytes, JsonValue::input_format_t::msgpack);
+    return Parse(bytes, JsonValue::input_format_t::msgpack, JsonMostValues);
 }
 
 std::string ToJsonText(const JsonValue& value)

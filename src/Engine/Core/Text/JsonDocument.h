@@ -17,8 +17,9 @@ inline constexpr std::size_t JsonMostValues = 1'000'000;
 inline constexpr std::size_t JsonMostMembers = 1000;
 
 /// Parses text from outside. Throws `std::invalid_argument`, saying where, for text that is malformed, not UTF-8,
-/// nested deeper than any real document or holding more than the most values or members.
-JsonValue ParseJson(std::string_view text);
+/// nested deeper than any real document or holding more than the most values or members. A kind of document that
+/// is known to be smaller may give a lower most.
+JsonValue ParseJson(std::string_view text, std::size_t mostValues = JsonMostValues);
 
 /// The same for the binary form.
 JsonValue ParseMessagePack(std::string_view bytes);

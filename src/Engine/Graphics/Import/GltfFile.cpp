@@ -1,15 +1,15 @@
 #include "Engine/Graphics/Import/GltfFile.h"
 
 #include "Engine/Core/System/Files.h"
+#include "Engine/Core/Text/JsonDocument.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <cstring>
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
 
 /// Without overflow, whatever the three are.
 bool Fits(std::size_t offset, std::size_t length, std::size_t room)
@@ -86,59 +86,13 @@ Chunks Read(std::string_view bytes)
 /// What the library would follow without a check: the nesting, the buffer and every view of it.
 namespace Document {
 
-/// Builds the document, as deep as the library may go. The parser's own depth callback is no use here: after each
-/// object it searches the whole list that holds it, which makes a long list of objects take quadratic time.
-class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    using json_sax_dom_parser::json_sax_dom_parser;
-
-    bool null() { return Count() && json_sax_dom_parser::null(); }
-    bool boolean(bool value) { return Count() && json_sax_dom_parser::boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return Count() && json_sax_dom_parser::number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value)
-    {
-        return Count() && json_sax_dom_parser::number_unsigned(value);
-    }
-    bool number_float(Json::number_float_t value, const Json::string_t& text)
-    {
-        return Count() && json_sax_dom_parser::number_float(value, text);
-    }
-    bool string(Json::string_t& value) { return Count() && json_sax_dom_parser::string(value); }
-    bool start_object(std::size_t size) { return Count() && Nest(1) && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return Count() && Nest(1) && json_sax_dom_parser::start_array(size); }
-    bool end_object() { return Nest(-1) && json_sax_dom_parser::end_object(); }
-    bool end_array() { return Nest(-1) && json_sax_dom_parser::end_array(); }
-
-private:
-    bool Nest(int levels)
-    {
-        _depth += levels;
-        if (_depth > GltfFile::MaxDepth)
-            throw std::invalid_argument(fmt::format("its JSON is nested more than {} deep", GltfFile::MaxDepth));
-        return true;
-    }
-
-    bool Count()
-    {
-        if (++_values > GltfFile::MaxValues)
-            throw std::invalid_argument(fmt::format("its JSON holds more than {} values", GltfFile::MaxValues));
-        return true;
-    }
-
-    int _depth = 0;
-    std::size_t _values = 0;
-};
-
+/// The content reader's own, with the most values that a model may hold.
 Json Parse(std::string_view text)
 {
-    Json document;
-    ShallowBuilder builder(document);
     try {
-        Json::sax_parse(text, &builder);
-        return document;
-    } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw std::invalid_argument(fmt::format("its JSON cannot be read: {}", message.substr(message.find(' ') + 1)));
+        return ParseJson(text, GltfFile::MaxValues);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(fmt::format("its JSON cannot be read: {}", error.what()));
     }
 }
 

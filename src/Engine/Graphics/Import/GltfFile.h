@@ -27,8 +27,6 @@ public:
     static constexpr std::size_t MaxChannels = 20'000;
     static constexpr std::size_t MaxKeys = 1'000'000;
     static constexpr std::size_t MaxPixels = 2 * Image::MaxPixels;
-    /// The document's nesting, as the content reader bounds it: the library recurses into every level.
-    static constexpr int MaxDepth = 128;
     /// Numbers, texts, lists and objects in the document, each of which the library and the importer hold a large
     /// object for: a megabyte of `{},` would otherwise take gigabytes. The game's largest holds 35,677.
     static constexpr std::size_t MaxValues = 500'000;
