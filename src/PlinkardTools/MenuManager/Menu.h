@@ -5,6 +5,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 
+#include <string_view>
+
 namespace PlinkardTools::Menus {
 
 namespace Transitions {
@@ -106,6 +108,9 @@ public:
 
     /// Whether it takes touches.
     void SetActiveRaycasting(bool active);
+    /// What the touches that pass it are meant for, such as "the level" for a HUD over one; empty for nothing. While it
+    /// names something and the menu is in front, some part of the screen must let a touch through to it.
+    virtual std::string_view TouchesPassTo() const { return {}; }
 
     bool InInvisibleList() const;
     bool InvisibleMode() const { return _invisibleMode; }

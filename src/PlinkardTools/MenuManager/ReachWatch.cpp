@@ -87,6 +87,14 @@ std::optional<Rect> Overlap(const Rect& box, const Rect& bounds)
     return Rect::FromCorners(low, high);
 }
 
+/// Whether the graphic lies over every pixel of the screen, which no window's shape can change.
+bool CoversScreen(const Graphic& graphic)
+{
+    const std::optional<Rect> box = ScreenBoxOf(graphic.GetRectTransform());
+    const Vec2 screen = Screen::Size();
+    return box && box->x <= 0 && box->y <= 0 && box->Max().x >= screen.x && box->Max().y >= screen.y;
+}
+
 /// Where a touch meant for the button lands: the middle of what the screen, and the masks above it, show of it. A
 /// button that content has made untouchable in itself is beyond reach; one that only lies out of view is awaited.
 std::variant<Vec2, Finding> TouchPoint(const Button& button)
@@ -134,6 +142,43 @@ bool OffersAnything(const Menu& menu)
     });
 }
 
+/// The file that made the menu, then the part's place in it, with each file that made a piece of the way down, such
+/// as a card put in at run time and the button template inside it: where the fault may lie. A graphic inside a
+/// button goes by the button.
+std::string NameOf(const Component& part)
+{
+    const Ref<Button> button = part.GetComponentInParent<Button>();
+    const Component& named = button ? *button : part;
+    const Ref<Menu> menu = named.GetComponentInParent<Menu>();
+    std::vector<std::string_view> files;
+    for (Ref<Transform> at = named.GetTransform(); at; at = at->Parent()) {
+        const std::string_view file = at->ContentFile();
+        if (!file.empty() && std::ranges::find(files, file) == files.end())
+            files.insert(files.begin(), file);
+        if (menu && &at->GetSceneObject() == &menu->GetSceneObject())
+            break;
+    }
+    const std::string path = named.Path();
+    std::string text = fmt::format("the {} {}", button ? "button" : "part", path);
+    if (menu) {
+        const std::string place = path.substr(std::min(menu->Path().size() + 1, path.size()));
+        text = fmt::format("the {} {} of {}", button ? "button" : "part", place, menu->ID());
+    }
+    if (!files.empty())
+        text = fmt::format("{}: {}", files.front(), text);
+    if (files.size() > 1)
+        text += fmt::format(", from {}", fmt::join(files.begin() + 1, files.end(), " and "));
+    return text;
+}
+
+/// Whether what lies over the menu in front, from another menu or from none, will go or be dealt with. Beneath a menu
+/// that offers buttons of its own, the front one waits for the player to be done with that one, and beneath one on its
+/// way, or the curtain, for that to go. Beneath one that stays and offers nothing, it would wait for ever.
+bool WillMakeWay(const MenuManager& manager, const Ref<Menu>& over)
+{
+    return !over || over->State() != Menu::States::Shown || manager.IsTransitioning(*over) || OffersAnything(*over);
+}
+
 Finding FindReach(const MenuManager& manager, const Menu& front, const Button& button)
 {
     const auto point = TouchPoint(button);
@@ -145,38 +190,74 @@ Finding FindReach(const MenuManager& manager, const Menu& front, const Button& b
     if (!touched)
         return Beyond("a touch on it lands on nothing");
     const Ref<Menu> over = touched->GetComponentInParent<Menu>();
-    // Beneath a part of its own menu, it may only be squeezed there by a window of an odd shape. Beneath a menu that
-    // offers buttons of its own, it waits for the player to be done with that one, and beneath one on its way, or the
-    // curtain, for that to go. Beneath one that stays and offers nothing, it would wait for ever.
-    if (!over || over == &front || over->State() != Menu::States::Shown || manager.IsTransitioning(*over) ||
-        OffersAnything(*over))
+    // Beneath a part of its own menu, it may only be squeezed there by a window of an odd shape, unless that part
+    // covers the whole screen, which no shape uncovers.
+    if (over == &front) {
+        if (CoversScreen(*touched))
+            return Beyond(fmt::format("it lies beneath {}, which covers the whole screen", NameOf(*touched)));
+        return {Reach::Awaited};
+    }
+    if (WillMakeWay(manager, over))
         return {Reach::Awaited};
     return Beyond(fmt::format("{}, which was shown before it and offers nothing to tap, lies over it ({})", over->ID(),
                               over->ContentFile()));
 }
 
-/// The file that made the menu, then the button's place in it, with each file that made a part of the way down, such
-/// as a card put in at run time and the button template inside it: where the fault may lie.
-std::string NameOf(const Menu& front, const Button& button)
+/// For a menu whose passing touches are meant for what lies behind it, such as a HUD over a level: the graphic that
+/// takes a touch at the middle of the screen, if no touch anywhere gets past the menus.
+Ref<Graphic> FindWall()
 {
-    std::vector<std::string_view> files;
-    for (Ref<Transform> at = button.GetTransform(); at; at = at->Parent()) {
-        const std::string_view file = at->ContentFile();
-        if (!file.empty() && std::ranges::find(files, file) == files.end())
-            files.insert(files.begin(), file);
-        if (&at->GetSceneObject() == &front.GetSceneObject())
-            break;
+    constexpr int Across = 5;
+    const Vec2 screen = Screen::Size();
+    for (int row = 0; row < Across; ++row) {
+        for (int column = 0; column < Across; ++column) {
+            const Vec2 at = Vec2(column + 0.5f, row + 0.5f) / float(Across) * screen;
+            if (!GraphicRaycaster::Raycast(at))
+                return nullptr;
+        }
     }
-    const std::string place = button.Path().substr(std::min(front.Path().size() + 1, button.Path().size()));
-    std::string text = fmt::format("the button {} of {}", place, front.ID());
-    if (!files.empty())
-        text = fmt::format("{}: {}", files.front(), text);
-    if (files.size() > 1)
-        text += fmt::format(", from {}", fmt::join(files.begin() + 1, files.end(), " and "));
-    return text;
+    return GraphicRaycaster::Raycast(screen * 0.5f);
+}
+
+/// The first button of the menu that is beyond reach, with why.
+std::optional<std::string> FindButtonFault(const MenuManager& manager, const Menu& front)
+{
+    for (const Ref<Button> button : front.GetComponentsInChildren<Button>()) {
+        if (!button->AcceptsInput())
+            continue;
+        const Finding finding = FindReach(manager, front, *button);
+        if (finding.reach == Reach::Beyond)
+            return fmt::format("{}, cannot be tapped: {}", NameOf(*button), finding.why);
+    }
+    return std::nullopt;
+}
+
+/// What keeps every touch from what lies behind the menu, for one whose passing touches are meant for it.
+std::optional<std::string> FindWallFault(const MenuManager& manager, const Menu& front, std::string_view behind)
+{
+    const Ref<Graphic> wall = FindWall();
+    if (!wall)
+        return std::nullopt;
+    if (const Ref<Menu> over = wall->GetComponentInParent<Menu>(); over != &front && WillMakeWay(manager, over))
+        return std::nullopt;
+    if (CoversScreen(*wall))
+        return fmt::format("no touch reaches {} behind {}: over the whole screen lies {}", behind, front.ID(),
+                           NameOf(*wall));
+    return fmt::format("a touch reaches {} behind {} at nothing but the screen's edges: over the rest lie {}, and what "
+                       "lies beside it",
+                       behind, front.ID(), NameOf(*wall));
 }
 
 } // namespace
+
+bool ReachWatch::Timer::HasRunOut(bool faulty)
+{
+    if (!faulty)
+        since.reset();
+    else if (!since)
+        since = Time::UnscaledNow();
+    return since && Time::UnscaledNow() - *since >= GraceSeconds;
+}
 
 void ReachWatch::Update(const MenuManager& manager)
 {
@@ -189,25 +270,22 @@ void ReachWatch::Update(const MenuManager& manager)
     const Vec2 screen = Screen::Size();
     if (!front || !HasSettled(manager, *front) || std::min(screen.x, screen.y) < SmallestScreenSide ||
         !Application::Failure().empty()) {
-        _isWaiting = false;
+        _buttons.since.reset();
         return;
     }
-    for (const Ref<Button> button : front->GetComponentsInChildren<Button>()) {
-        if (!button->AcceptsInput())
-            continue;
-        const Finding finding = FindReach(manager, *front, *button);
-        if (finding.reach != Reach::Beyond)
-            continue;
-        // Timed from when the menu first had a button beyond reach, so that two which take turns still end it.
-        if (!_isWaiting) {
-            _isWaiting = true;
-            _since = Time::UnscaledNow();
-        } else if (Time::UnscaledNow() - _since >= GraceSeconds) {
-            Application::Fail(fmt::format("{}, cannot be tapped: {}", NameOf(*front, *button), finding.why));
-        }
+    // Timed from when the menu first had a button beyond reach, so that two which take turns still end it.
+    const std::optional<std::string> buttonFault = FindButtonFault(manager, *front);
+    if (_buttons.HasRunOut(buttonFault.has_value()))
+        return Application::Fail(*buttonFault);
+
+    // Timed over every look at such a menu, however many times another comes in front between them: a wall that
+    // takes every tap may well be one that shows another menu at each.
+    const std::string_view behind = front->TouchesPassTo();
+    if (behind.empty())
         return;
-    }
-    _isWaiting = false;
+    const std::optional<std::string> wallFault = FindWallFault(manager, *front, behind);
+    if (_wall.HasRunOut(wallFault.has_value()))
+        Application::Fail(*wallFault);
 }
 
 } // namespace PlinkardTools::Menus

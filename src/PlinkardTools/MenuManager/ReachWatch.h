@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace PlinkardTools::Menus {
 
 class MenuManager;
@@ -11,7 +13,10 @@ class MenuManager;
 /// out of reach for `GraceSeconds` of real time ends the game with a line that names its file, and why.
 ///
 /// A button beyond the screen's edges, such as one on the next page of a list, beneath another part of its menu, as a
-/// window of an odd shape may squeeze it, or beneath what is not a menu, such as the curtain, is only waited for.
+/// window of an odd shape may squeeze it, or beneath what is not a menu, such as the curtain, is only waited for; but
+/// one beneath a part of its own menu that covers the whole screen is beyond reach at any shape. A menu whose passing
+/// touches are meant for what lies behind it, such as a HUD over a level, is at fault in the same way when no part of
+/// the screen lets a touch through.
 class ReachWatch {
 public:
     /// Longer than any animation that brings a button in.
@@ -21,9 +26,16 @@ public:
     void Update(const MenuManager& manager);
 
 private:
-    /// Whether a button of the menu in front has been beyond reach at each look since `_since`.
-    bool _isWaiting = false;
-    double _since = 0;
+    struct Timer {
+        /// Since when each look has found the fault.
+        std::optional<double> since;
+
+        /// Whether the fault, found or not at this look, has now lasted `GraceSeconds`.
+        bool HasRunOut(bool faulty);
+    };
+
+    Timer _buttons;
+    Timer _wall;
     double _nextLook = 0;
 };
 

@@ -75,6 +75,11 @@ void PlayerMenu::RefreshExperience()
     _simpleBar->SetCurrent(rank.Experience(), false);
 }
 
+std::string_view PlayerMenu::TouchesPassTo() const
+{
+    return _player && _player->Active.Value() ? "the level" : "";
+}
+
 void PlayerMenu::OnShowEnd()
 {
     if (const Ref<Weapon> weapon = _player ? _player->GetWeaponHandler().GetWeapon() : nullptr) {

@@ -31,6 +31,8 @@ public:
     /// The weapon in the player's hand is taken up when the showing ends, so the menu needs a transition in.
     void Show(Ref<Player> player);
     void RefreshExperience();
+    /// While its player is free to fire, the player's taps pass it to the level.
+    std::string_view TouchesPassTo() const override;
 
 private:
     void OnShowEnd() override;

@@ -9,7 +9,12 @@ using namespace PlinkardTools::Menus;
 
 namespace {
 
-class FrontMenu final : public SingleMenu<FrontMenu> {};
+class FrontMenu final : public SingleMenu<FrontMenu> {
+public:
+    std::string_view TouchesPassTo() const override { return touchesPassTo; }
+
+    static inline std::string touchesPassTo;
+};
 class BackMenu final : public SingleMenu<BackMenu> {};
 
 REGISTER_TYPE(FrontMenu);
@@ -26,12 +31,15 @@ protected:
         std::string frontOver;
         int frontOrder = 300;
         std::string backChildren = R"({ "name": "Shade", "template": "UI/Shade" })";
+        /// What the front menu's passing touches are for.
+        std::string touchesPassTo;
     };
 
     /// Each call writes templates of its own, since those read before are kept.
     void Show(const Menus& menus)
     {
         const std::string front = fmt::format("Front{}", shows), back = fmt::format("Back{}", shows++);
+        FrontMenu::touchesPassTo = menus.touchesPassTo;
         WriteContent(front + ".template.json",
                      fmt::format(R"({{ "template": "UI/Menu", "components": {{
             "Canvas": {{ "sortingOrder": {} }}, "FrontMenu": {{ "basics": {{ "Body": "./Body" }} }} }},
@@ -79,6 +87,36 @@ TEST_F(ReachWatchTest, EndsTheGameWhenAMenuThatOffersNothingCoversTheOneShownAft
     EXPECT_THAT(Application::Failure(), testing::EndsWith(why));
 }
 
+TEST_F(ReachWatchTest, EndsTheGameWhenAPartOfItsOwnMenuCoversTheWholeScreenOverAButton)
+{
+    Show({.frontOver = R"(, { "name": "Panel", "template": "UI/Shade" })"});
+    const std::string why = "cannot be tapped: it lies beneath Front0.template.json: the part Body/Panel of FrontMenu, "
+                            "from UI/Shade.template.json, which covers the whole screen";
+    ExpectLog(why);
+    RunSeconds(ReachWatch::GraceSeconds + 0.5f);
+    EXPECT_THAT(Application::Failure(), testing::EndsWith(why));
+}
+
+TEST_F(ReachWatchTest, EndsTheGameWhenAMenuOverTheWorldLetsNoTouchThrough)
+{
+    Show({.frontButton = R"({ "RectTransform": { "at": [5000, 0] } })",
+          .frontOver = R"(, { "name": "Panel", "template": "UI/Shade" })",
+          .touchesPassTo = "the world"});
+    const std::string why =
+        "no touch reaches the world behind FrontMenu: over the whole screen lies Front0.template.json: "
+        "the part Body/Panel of FrontMenu, from UI/Shade.template.json";
+    ExpectLog(why);
+    RunSeconds(ReachWatch::GraceSeconds / 2);
+    EXPECT_EQ(Application::Failure(), "");
+    // Another menu in front for a while, as each lost tap may bring, does not start the wait afresh.
+    BackMenu::Instance()->HideImmediately();
+    BackMenu::Instance()->Show();
+    RunSeconds(1);
+    BackMenu::Instance()->HideImmediately();
+    RunSeconds(ReachWatch::GraceSeconds / 2 + 0.5f);
+    EXPECT_EQ(Application::Failure(), why);
+}
+
 TEST_F(ReachWatchTest, WaitsForWhatCanComeIntoReach)
 {
     struct Case {
@@ -95,8 +133,10 @@ TEST_F(ReachWatchTest, WaitsForWhatCanComeIntoReach)
         {"beneath a menu that offers a button",
          {.frontOrder = 100, .backChildren = R"({ "name": "Shade", "template": "UI/Shade" },
                 { "name": "Stay", "template": "UI/Button", "components": { "RectTransform": { "at": [0, 600] } } })"}},
-        {"beneath a part of its own menu", {.frontOver = R"(, { "name": "Panel", "template": "UI/Shade" })"}},
+        {"beneath a part of its own menu", {.frontOver = R"(, { "name": "Panel", "template": "UI/Shade",
+                "components": { "RectTransform": { "anchors": "Center", "size": [600, 600], "margins": 0 } } })"}},
         {"on a window dragged down to a sliver", {}, {540, 4}},
+        {"over the world, leaving room to touch it", {.backChildren = "", .touchesPassTo = "the world"}},
     };
     const Vec2Int usual{Screen::Width(), Screen::Height()};
     for (const auto& [name, menus, screen] : cases) {
