@@ -243,6 +243,11 @@ Waveform Waveform::FromWav(std::string_view file, std::vector<std::string>* warn
 
     const std::size_t frameBytes = format.bitsPerSample / 8 * format.channels;
     const std::size_t frameCount = chunks.data->size() / frameBytes;
+    if (frameCount * format.channels > MostSamples) {
+        Fail(fmt::format("it holds {} samples, {:.0f} s of sound, and the game plays none of more than {}",
+                         frameCount * format.channels, static_cast<double>(frameCount) / format.sampleRate,
+                         MostSamples));
+    }
     const auto note = [&](std::string warning) {
         if (warnings)
             warnings->push_back(std::move(warning));

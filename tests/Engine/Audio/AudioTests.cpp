@@ -172,6 +172,8 @@ TEST(AudioClip, ADamagedFileIsAnErrorThatNamesIt)
         {WavFile{.channels = 0}.Encode(), "it has 0 channels"},
         {WavFile{.rate = 0}.Encode(), "a rate of 0"},
         {WavFile{.bits = 0}.Encode(), "samples of 0 bits"},
+        {WavFile{.bits = 8, .data = std::string(Waveform::MostSamples + 1, '\x80')}.Encode(),
+         fmt::format("it holds {} samples, 8389 s of sound", Waveform::MostSamples + 1)},
     };
     for (const auto& [bytes, problem] : cases) {
         WriteContent("Bad.wav", bytes);

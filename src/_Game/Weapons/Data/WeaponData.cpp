@@ -20,6 +20,8 @@ constexpr double StrongestShake = 5;
 /// How fast the aim sweeps while the weapon is held, where 1 is 100 degrees a second: as slow as the player's slowest
 /// aim (see Rotator), at which a weapon can still follow the mobs, and as fast as its fastest.
 constexpr Range AimSpeeds{0.3, 36};
+/// Seconds to reload: a weapon that takes longer leaves its player with nothing to do through a wave.
+constexpr Range Reloads{0, 10};
 /// Metres added to the camera's size. The camera is never made smaller than this takes away.
 constexpr Range Zooms{-4, 10};
 
@@ -52,7 +54,7 @@ void WeaponData::Describe(TypeBuilder<WeaponData>& type)
     type.Field("Range", &WeaponData::_range).With(::Range::AtLeast(0));
     type.Field("Speed", &WeaponData::_speed).With(AimSpeeds);
     type.Field("Thickness", &WeaponData::_thickness).With(::Range::AtLeast(0));
-    type.Field("Reload", &WeaponData::_reload).With(::Range::AtLeast(0));
+    type.Field("Reload", &WeaponData::_reload).With(Reloads);
     type.Field("Force", &WeaponData::_force).With(Ranges::Free);
     type.Field("Magazine", &WeaponData::_magazine).With(::Range{1, MostRounds});
     type.Field("Zoom", &WeaponData::_zoom).With(Zooms);
