@@ -13,7 +13,8 @@ public:
     float Length() const { return _length; }
 
     /// Right even while content is being checked, before a clip written in place has taken its name.
-    bool IsNamed(std::string_view name) const { return name == (_givenName.empty() ? Name() : _givenName); }
+    std::string_view GivenName() const { return _givenName.empty() ? Name() : _givenName; }
+    bool IsNamed(std::string_view name) const { return name == GivenName(); }
 
     /// Where it stands after playing that long: wrapped round when it loops, else held at its ends.
     float TimeAfter(double seconds) const;

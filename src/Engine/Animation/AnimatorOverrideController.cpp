@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <unordered_set>
 
 REGISTER_TYPE(AnimatorOverrideController);
 
@@ -17,14 +17,14 @@ void AnimatorOverrideController::Describe(TypeBuilder<AnimatorOverrideController
 
 void AnimatorOverrideController::Check() const
 {
-    std::vector<const AnimatorOverrideController*> chain;
+    std::unordered_set<const AnimatorOverrideController*> chain;
     for (const auto* link = this; link; link = link->_base.As<AnimatorOverrideController>().Get()) {
-        if (!link->_base || std::ranges::count(chain, link) > 0)
+        if (!link->_base || !chain.insert(link).second)
             throw std::invalid_argument("its \"controller\" must lead to a state machine");
-        chain.push_back(link);
     }
+    const auto clips = Machine().ClipsByName();
     for (const auto& [name, clip] : _overrides) {
-        if (!Machine().FindClip(name))
+        if (!clips.contains(name))
             throw std::invalid_argument(fmt::format("{} has no clip \"{}\"", Machine().Path(), name));
     }
 }

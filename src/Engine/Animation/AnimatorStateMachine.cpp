@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <unordered_set>
 
 namespace {
 
@@ -34,6 +36,23 @@ int IndexByName(const Range& range, std::string_view name, Name nameOf)
 {
     const auto found = std::ranges::find(range, name, nameOf);
     return found == range.end() ? -1 : static_cast<int>(std::distance(range.begin(), found));
+}
+
+/// What `IndexByName` would give for every name in the range, in one pass; the names stay in the range.
+template <class Range, class Name>
+std::unordered_map<std::string_view, int> PlacesByName(const Range& range, Name nameOf)
+{
+    std::unordered_map<std::string_view, int> places;
+    int place = 0;
+    for (const auto& each : range)
+        places.try_emplace(std::invoke(nameOf, each), place++);
+    return places;
+}
+
+int PlaceOf(const std::unordered_map<std::string_view, int>& places, std::string_view name)
+{
+    const auto found = places.find(name);
+    return found == places.end() ? -1 : found->second;
 }
 
 /// How much of a state a transition waits for, in plays of its clip. Progress counts on through a loop, so a wait of
@@ -124,9 +143,10 @@ int AnimatorStateMachine::IndexOfState(const Layer& layer, std::string_view name
 std::vector<Ref<AnimationClip>> AnimatorStateMachine::OwnClips() const
 {
     std::vector<Ref<AnimationClip>> clips;
+    std::unordered_set<const AnimationClip*> seen;
     for (const Layer& layer : _layers) {
         for (const State& state : layer.states) {
-            if (state.clip && std::find(clips.begin(), clips.end(), state.clip) == clips.end())
+            if (state.clip && seen.insert(state.clip.Get()).second)
                 clips.push_back(state.clip);
         }
     }
@@ -144,6 +164,18 @@ Ref<AnimationClip> AnimatorStateMachine::FindClip(std::string_view name) const
     return {};
 }
 
+std::unordered_map<std::string_view, Ref<AnimationClip>> AnimatorStateMachine::ClipsByName() const
+{
+    std::unordered_map<std::string_view, Ref<AnimationClip>> clips;
+    for (const Layer& layer : _layers) {
+        for (const State& state : layer.states) {
+            if (state.clip)
+                clips.try_emplace(state.clip->GivenName(), state.clip);
+        }
+    }
+    return clips;
+}
+
 void AnimatorStateMachine::Check() const
 {
     std::vector<Layer> trial = _layers;
@@ -152,37 +184,40 @@ void AnimatorStateMachine::Check() const
 
 void AnimatorStateMachine::Connect(std::vector<Layer>& layers) const
 {
+    const Places parameters = PlacesByName(_parameters, &decltype(_parameters)::value_type::first);
     for (Layer& layer : layers) {
         if (layer.states.empty())
             throw std::invalid_argument(fmt::format("the layer \"{}\" has no states", layer.name));
-        ConnectTransitions(layer.fromAnyState, layer);
+        const Places states = PlacesByName(layer.states, &State::name);
+        ConnectTransitions(layer.fromAnyState, layer, states, parameters);
         for (State& state : layer.states) {
-            ConnectTransitions(state.transitions, layer);
+            ConnectTransitions(state.transitions, layer, states, parameters);
             for (Link* link : {&state.speedParameter, &state.offsetParameter, &state.timeParameter}) {
                 if (!link->name.empty())
-                    ConnectParameter(*link);
+                    ConnectParameter(*link, parameters);
             }
         }
     }
 }
 
-void AnimatorStateMachine::ConnectParameter(Link& link) const
+void AnimatorStateMachine::ConnectParameter(Link& link, const Places& parameters)
 {
-    link.index = IndexOfParameter(link.name);
+    link.index = PlaceOf(parameters, link.name);
     if (!link)
         throw std::invalid_argument(fmt::format("there is no parameter \"{}\"", link.name));
 }
 
-void AnimatorStateMachine::ConnectTransitions(std::vector<Transition>& transitions, const Layer& layer) const
+void AnimatorStateMachine::ConnectTransitions(std::vector<Transition>& transitions, const Layer& layer,
+                                              const Places& states, const Places& parameters)
 {
     for (Transition& transition : transitions) {
         Link& to = transition.to;
-        to.index = IndexOfState(layer, to.name);
+        to.index = PlaceOf(states, to.name);
         if (!to)
             throw std::invalid_argument(fmt::format("the layer \"{}\" has no state \"{}\"", layer.name, to.name));
         if (transition.when.empty() && !transition.exitTime)
             throw std::invalid_argument(fmt::format("the transition to \"{}\" waits for nothing", to.name));
         for (Condition& condition : transition.when)
-            ConnectParameter(condition.parameter);
+            ConnectParameter(condition.parameter, parameters);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 /// The parameters, layers, states and transitions that animators run, as content; see docs/animation.md.
 /// It is shared, and holds nothing of any one animator.
@@ -95,18 +96,25 @@ public:
     /// Each once, in the order of the states.
     std::vector<Ref<AnimationClip>> OwnClips() const;
     Ref<AnimationClip> FindClip(std::string_view name) const;
+    /// The same answers as `FindClip`, for a caller that looks up many names: it is made in one pass over the states.
+    std::unordered_map<std::string_view, Ref<AnimationClip>> ClipsByName() const;
 
     const AnimatorStateMachine& Machine() const override { return *this; }
     Ref<AnimationClip> ClipFor(Ref<AnimationClip> original) const override { return original; }
     int Revision() const override { return 0; }
 
 private:
+    /// Places by name, of the parameters or of one layer's states: the first of a name, as the searches above give.
+    using Places = std::unordered_map<std::string_view, int>;
+
     void Check() const;
     void OnLoaded() override { Connect(_layers); }
-    /// Fills in the links. Throws `std::invalid_argument` for one that leads nowhere.
+    /// Fills in the links. Throws `std::invalid_argument` for one that leads nowhere. Each name is looked up in a map
+    /// made once, since a modder's machine may hold a thousand parameters and a million conditions.
     void Connect(std::vector<Layer>& layers) const;
-    void ConnectParameter(Link& link) const;
-    void ConnectTransitions(std::vector<Transition>& transitions, const Layer& layer) const;
+    static void ConnectParameter(Link& link, const Places& parameters);
+    static void ConnectTransitions(std::vector<Transition>& transitions, const Layer& layer, const Places& states,
+                                   const Places& parameters);
 
     std::map<std::string, Parameter> _parameters;
     std::vector<Layer> _layers;

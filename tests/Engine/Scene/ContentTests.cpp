@@ -394,4 +394,42 @@ TEST(Content, AnOverlayFolderThatCannotBeListedOrSearchedIsRefusedNamingIt)
     fs::permissions(mobs, fs::perms::owner_all);
 }
 
+TEST(Content, AnOverlaysLinkToNothingIsRefusedNamingItAndOneThatLeadsSomewhereIsRead)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        /// The link, in the overlay, and what it leads to.
+        std::string link;
+        std::string target;
+        /// Empty where the link leads to the file.
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"Mobs/Walker.asset.json", "../Elsewhere/Walker.asset.json",
+         "Cannot read {}/Mobs/Walker.asset.json: it is a link to ../Elsewhere/Walker.asset.json, which does not exist"},
+        {"Mobs", "Elsewhere", "Cannot read {}/Mobs: it is a link to Elsewhere, which does not exist"},
+        {"Mobs/Walker.asset.json", "../Real.asset.json", ""},
+        {"Mobs", "RealMobs", ""},
+    };
+    int row = 0;
+    for (const auto& [link, target, refusal] : cases) {
+        const fs::path overlay = ScratchFolder() / std::to_string(++row);
+        Files::Write(overlay / "Real.asset.json", "{}");
+        Files::Write(overlay / "RealMobs/Walker.asset.json", "{}");
+        fs::create_directories((overlay / link).parent_path());
+        fs::create_symlink(target, overlay / link);
+        AddContentOverlay(overlay);
+        if (refusal.empty()) {
+            EXPECT_EQ(Resources::FindFile("Mobs/Walker.asset.json"), overlay / "Mobs/Walker.asset.json") << link;
+        } else {
+            EXPECT_THAT([] { Resources::FindFile("Mobs/Walker.asset.json"); },
+                        testing::ThrowsMessage<ContentError>("Mobs/Walker.asset.json: " +
+                                                             fmt::format(fmt::runtime(refusal), overlay.string())))
+                << link;
+        }
+        // A file that the overlay lacks is still the game's own.
+        EXPECT_FALSE(Resources::FindFile("Scenes.asset.json").empty()) << link;
+    }
+}
+
 } // namespace

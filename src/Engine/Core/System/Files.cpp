@@ -283,6 +283,31 @@ void Files::RemoveDraftsOf(const fs::path& file)
     }
 }
 
+namespace {
+
+/// The system answers for a link to nothing as for nothing at all, so a modder's link whose target was moved, or never
+/// copied, would leave the reader taking another file in its place without a word. The link may be the file itself or
+/// a folder on the way to it. Stops at the first place that is there: beyond a link that leads somewhere, a missing
+/// file is only missing.
+void ThrowAtALinkToNothing(const fs::path& path)
+{
+    for (fs::path place = path; !place.empty(); place = place.parent_path()) {
+        struct stat status {};
+        if (lstat(place.c_str(), &status) == 0) {
+            if (S_ISLNK(status.st_mode) && stat(place.c_str(), &status) != 0 && errno == ENOENT) {
+                std::error_code unknown;
+                const fs::path target = fs::read_symlink(place, unknown);
+                throw UnreadableFile(place, fmt::format("it is a link to {}, which does not exist", target.string()));
+            }
+            return;
+        }
+        if (place == place.parent_path())
+            return;
+    }
+}
+
+} // namespace
+
 bool Files::Exists(const fs::path& path)
 {
     if (IsWaiting(path))
@@ -302,6 +327,8 @@ bool Files::IsPresent(const fs::path& path)
     if (IsWaiting(path) || stat(path.c_str(), &status) == 0)
         return true;
     const int error = errno;
+    if (error == ENOENT)
+        ThrowAtALinkToNothing(path);
     if (error == ENOENT || error == ENOTDIR)
         return false;
     // The nearest folder that can be looked at is the one that may not be searched, and the one to mend.

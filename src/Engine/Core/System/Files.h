@@ -57,7 +57,7 @@ bool Exists(const std::filesystem::path& path);
 
 /// Whether anything is there, for a reader that must not take a place that it may not look into for an empty one.
 /// Where the system cannot tell, throws `UnreadableFile` naming the place: the folder that may not be searched, or
-/// else the path itself.
+/// else the path itself. So it does for a link to nothing, at the path or on the way to it, naming the link.
 bool IsPresent(const std::filesystem::path& path);
 
 /// Whether the system says that nothing is there. Unlike `!Exists`, it is false where the system cannot tell, as in a

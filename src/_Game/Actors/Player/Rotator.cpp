@@ -5,17 +5,6 @@
 
 REGISTER_TYPE(Rotator);
 
-namespace {
-
-/// The sweep of a weapon whose speed is 1, in degrees per second.
-constexpr float UnitSpeed = 100;
-/// Ten turns a second: faster, no one could stop the aim where they want it.
-constexpr double MostDegreesPerSecond = 3600;
-/// A turn in twelve seconds: slower, the aim never reaches the mobs that walk in around the player.
-constexpr double LeastDegreesPerSecond = 30;
-
-} // namespace
-
 void Rotator::Describe(TypeBuilder<Rotator>& type)
 {
     type.Field("_transform", &Rotator::_transform).With(Required{});

@@ -6,6 +6,13 @@
 /// Sweeps the player's aim round and round. It runs on the frame's time, so slow motion never slows it.
 class Rotator final : public Component {
 public:
+    /// The sweep of a weapon whose speed is 1, in degrees per second.
+    static constexpr float UnitSpeed = 100;
+    /// Ten turns a second: faster, no one could stop the aim where they want it.
+    static constexpr double MostDegreesPerSecond = 3600;
+    /// A turn in twelve seconds: slower, the aim never reaches the mobs that walk in around the player.
+    static constexpr double LeastDegreesPerSecond = 30;
+
     static void Describe(TypeBuilder<Rotator>& type);
 
     /// Degrees per second.

@@ -3,6 +3,9 @@
 #include "Engine/Core/Text/LetterCase.h"
 #include "Engine/Engine.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 REGISTER_TYPE(Palette);
 
 void Palette::Describe(TypeBuilder<Palette>& type)
@@ -39,8 +42,12 @@ Color Palette::GetRandomColor() const
 
 void Palette::OnLoaded()
 {
+    // In lower case, so that the ids are compared once each, as `Find` compares them.
+    std::unordered_set<std::string> seen;
     for (const ColorEntry& entry : colors) {
-        if (Find(entry.id) != &entry)
+        std::string id = entry.id;
+        std::ranges::transform(id, id.begin(), LetterCase::Lower);
+        if (!seen.insert(std::move(id)).second)
             Log::Warning("Duplicate color ID detected: {}", entry.id);
     }
 }

@@ -72,15 +72,18 @@ void Arena::CheckPlayable() const
                             scene, spawner->Path(), from, distance, area, SpawnerReach));
         }
     }
+    // The kinds that some spawner may be drawn for, gathered once, so that a thousand waves over a thousand spawners
+    // cost a pass over each. A spawner of no chance is never drawn.
+    int drawnKinds = 0;
+    for (const Ref<MobSpawner>& spawner : spawners) {
+        if (spawner && spawner->Chance() > 0)
+            drawnKinds |= static_cast<int>(spawner->GetSpawnerType());
+    }
     for (std::size_t i = 0; i < _data->Waves.size(); ++i) {
         const Ref<WaveData> wave = _data->Waves[i].Wave;
         if (!wave)
             continue;
-        // A spawner of no chance is never drawn.
-        const auto serves = [&](const Ref<MobSpawner>& spawner) {
-            return spawner && spawner->Serves(wave->Spawner) && spawner->Chance() > 0;
-        };
-        if (std::ranges::none_of(spawners, serves)) {
+        if ((drawnKinds & static_cast<int>(wave->Spawner)) == 0) {
             throw std::invalid_argument(fmt::format(
                 "{}: Waves[{}]: {} asks for a spawner of the kind {}, and the arena that plays it, {}, has none that "
                 "may be drawn, so the wave would never come",

@@ -3,6 +3,7 @@
 #include "Engine/Animation/AnimatorOverrideController.h"
 #include "Engine/Graphics/Images/Sprite.h"
 #include "PlinkardTools/AudioManager/AudioData.h"
+#include "_Game/Actors/Player/Rotator.h"
 #include "_Game/Weapons/Data/AmmoData.h"
 #include "_Game/Weapons/Effects/EffectData.h"
 #include "_Game/Weapons/Projectiles/ProjectileVisual.h"
@@ -17,9 +18,10 @@ constexpr int HighestTier = 4;
 constexpr int MostBulletsPerShot = 50;
 /// The force of the camera's kick at each shot: stronger, the view leaves the arena.
 constexpr double StrongestShake = 5;
-/// How fast the aim sweeps while the weapon is held, where 1 is 100 degrees a second: as slow as the player's slowest
-/// aim (see Rotator), at which a weapon can still follow the mobs, and as fast as its fastest.
-constexpr Range AimSpeeds{0.3, 36};
+/// How fast the aim sweeps while the weapon is held, in the player's rotator's units: as slow as its slowest aim, at
+/// which a weapon can still follow the mobs, and as fast as its fastest.
+constexpr Range AimSpeeds{Rotator::LeastDegreesPerSecond / Rotator::UnitSpeed,
+                          Rotator::MostDegreesPerSecond / Rotator::UnitSpeed};
 /// Seconds to reload: a weapon that takes longer leaves its player with nothing to do through a wave.
 constexpr Range Reloads{0, 10};
 /// Metres added to the camera's size. The camera is never made smaller than this takes away.
