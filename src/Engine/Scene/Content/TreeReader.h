@@ -10,6 +10,11 @@ public:
     /// How many objects a scene may hold at its top, and one object as its children: more than any scene or template
     /// needs, few enough that matching each child by name among its siblings stays quick.
     static constexpr std::size_t MostChildren = 1000;
+    /// How many objects and components one template or scene may come to, with all that it nests, models too, an
+    /// object with its transform counting as one: over ten times the game's own largest, the graveyard's 2620. Each
+    /// nested template is built afresh, so a few files that each nest the next a thousand times would otherwise come
+    /// to a billion. Each is counted before it is made, so that the one past the most is refused at once.
+    static constexpr std::size_t MostObjects = 30000;
 
     explicit TreeReader(Scene& scene) : _scene(scene) {}
 
@@ -37,13 +42,16 @@ private:
     SceneObject& Create(const ContentNode& node, Site site);
     SceneObject& CreateFromTemplate(const ContentNode& reference, Site site);
     SceneObject& Own(SceneObject& object);
+    /// Counts objects or components about to be made at `node`, and refuses them past `MostObjects`.
+    void Count(std::size_t objects, const ContentNode& node);
     void AddRequiredComponents();
 
     void Apply(SceneObject& object, const ContentNode& node, Ref<Transform> fileRoot);
     void ApplyChildren(SceneObject& object, const ContentNode& list, Ref<Transform> fileRoot);
 
     Scene& _scene;
-    /// The template files being built, outermost first.
+    /// The template files being built, outermost first, after the scene's own file when a scene is read.
     std::vector<std::string> _nesting;
+    std::size_t _objectCount = 0;
     std::vector<PendingFields> _pending;
 };
