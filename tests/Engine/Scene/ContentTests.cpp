@@ -226,6 +226,9 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
     for (int ordinal = 2; ordinal <= 999; ++ordinal)
         gates += fmt::format(R"(, "Gate#{}": {{}})", ordinal);
     WriteContent("Gates.template.json", fmt::format(R"({{"components": {{{}}}}})", gates));
+    // Each use copies its tag: four of a little over a mebibyte come to more than the most.
+    const std::string tagged = fmt::format(R"({{"tag": "{}", "children": [{{}}]}})", std::string(1 << 20, 'x'));
+    WriteContent("Tagged.template.json", tagged);
     const std::pair<std::string, std::string> cases[] = {
         {R"({"components": {"Gait": {}}})", "Bad.template.json: components.Gait: unknown type"},
         {R"({"components": {"GateStyle": {}}})", "components.GateStyle: GateStyle is not a component"},
@@ -247,6 +250,11 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
         // An object with its transform and 999 more components.
         {uses("Gates", 30), "Bad.template.json: comes to more than 30000 objects and components with what it nests, "
                             "the most that one template or scene may, at Gates.template.json: components.Gate#999"},
+        {uses("Tagged", 4),
+         fmt::format("Bad.template.json: is built from more than 4 MiB of templates, each counted as often as it is "
+                     "nested, the most that one template or scene may; the last, Tagged.template.json, holds {} "
+                     "bytes, at children[3].template",
+                     tagged.size())},
         {R"({"template": "Nowhere"})", "Bad.template.json: template: there is no SceneObject"},
         {withGate(R"("angel": 1)"), gate + ": Gate has no field \"angel\""},
         {withGate(R"("angle": "wide")"), gate + ".angle: expected a number"},

@@ -152,9 +152,10 @@ SceneObject& TreeReader::CreateFromTemplate(const ContentNode& reference, Site s
         reference.Fail(fmt::format("the template {} contains itself", path));
 
     // A template is built afresh from its file, since the loaded one may be waiting for its own fields.
-    bool isTemplate = false;
-    reference.Guard([&] { isTemplate = !Resources::FindFile(file).empty(); });
-    if (isTemplate) {
+    std::filesystem::path found;
+    reference.Guard([&] { found = Resources::FindFile(file); });
+    if (!found.empty()) {
+        CountBytes(file, found, reference);
         site.name = path.substr(path.rfind('/') + 1);
         return BuildFile(ContentNode::Open(file), site);
     }
@@ -167,9 +168,30 @@ SceneObject& TreeReader::CreateFromTemplate(const ContentNode& reference, Site s
 void TreeReader::Count(std::size_t objects, const ContentNode& node)
 {
     _objectCount += objects;
-    if (_objectCount <= MostObjects)
-        return;
-    // The files between the one being read and the place where the most was passed, each named once.
+    if (_objectCount > MostObjects) {
+        Refuse(fmt::format("comes to more than {} objects and components with what it nests, the most that one "
+                           "template or scene may",
+                           MostObjects),
+               node);
+    }
+}
+
+void TreeReader::CountBytes(const std::string& file, const std::filesystem::path& found, const ContentNode& node)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(found, error);
+    // One that cannot be measured is refused as it is read.
+    _byteCount += error ? 0 : size;
+    if (_byteCount > MostBytes) {
+        Refuse(fmt::format("is built from more than {} MiB of templates, each counted as often as it is nested, the "
+                           "most that one template or scene may; the last, {}, holds {} bytes",
+                           MostBytes >> 20, file, size),
+               node);
+    }
+}
+
+void TreeReader::Refuse(std::string_view reason, const ContentNode& node) const
+{
     std::string through;
     for (const std::string& file : std::span(_nesting).subspan(1)) {
         if (file != node.File())
@@ -177,9 +199,7 @@ void TreeReader::Count(std::size_t objects, const ContentNode& node)
     }
     const std::string place = node.File() == _nesting.front() ? node.Place() : node.Where();
     throw ContentError(_nesting.front(), {},
-                       fmt::format("comes to more than {} objects and components with what it nests, the most that "
-                                   "one template or scene may, {}{}",
-                                   MostObjects, through.empty() ? "at " : through + " to ", place));
+                       fmt::format("{}, {}{}", reason, through.empty() ? "at " : through + " to ", place));
 }
 
 SceneObject& TreeReader::Own(SceneObject& object)
