@@ -215,6 +215,20 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
             each += fmt::format(fmt::runtime(pattern), i);
         return each;
     };
+    const auto uses = [&](std::string_view path, std::size_t count) {
+        return fmt::format(R"({{"children": [{}{{"template": "{}"}}]}})",
+                           repeat(fmt::format(R"({{"template": "{}"}},)", path), count - 1), path);
+    };
+    // Each nested afresh: 10 uses of a thousand children come to 10011 objects, three such to more than the most.
+    WriteContent("Thousand.template.json", fmt::format(R"({{"children": [{}{{}}]}})", repeat("{},", 999)));
+    WriteContent("Tens.template.json", uses("Thousand", 10));
+    std::string gates = R"("Gate": {})";
+    for (int ordinal = 2; ordinal <= 999; ++ordinal)
+        gates += fmt::format(R"(, "Gate#{}": {{}})", ordinal);
+    WriteContent("Gates.template.json", fmt::format(R"({{"components": {{{}}}}})", gates));
+    // Each use copies its tag: four of a little over a mebibyte come to more than the most.
+    const std::string tagged = fmt::format(R"({{"tag": "{}", "children": [{{}}]}})", std::string(1 << 20, 'x'));
+    WriteContent("Tagged.template.json", tagged);
     const std::pair<std::string, std::string> cases[] = {
         {R"({"components": {"Gait": {}}})", "Bad.template.json: components.Gait: unknown type"},
         {R"({"components": {"GateStyle": {}}})", "components.GateStyle: GateStyle is not a component"},
@@ -230,6 +244,17 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
         {withGate(fmt::format(R"("bars": [{}"."])", repeat(R"(".",)", MostItems::Default))),
          gate + ".bars: holds 1001 entries, and may hold at most 1000"},
         {R"({"template": "Loop"})", "Loop.template.json: children[0].template: the template Bad contains itself"},
+        {uses("Tens", 3), "Bad.template.json: comes to more than 30000 objects and components with what it nests, the "
+                          "most that one template or scene may, by way of Tens.template.json to "
+                          "Thousand.template.json: children[966]"},
+        // An object with its transform and 999 more components.
+        {uses("Gates", 30), "Bad.template.json: comes to more than 30000 objects and components with what it nests, "
+                            "the most that one template or scene may, at Gates.template.json: components.Gate#999"},
+        {uses("Tagged", 4),
+         fmt::format("Bad.template.json: is built from more than 4 MiB of templates, each counted as often as it is "
+                     "nested, the most that one template or scene may; the last, Tagged.template.json, holds {} "
+                     "bytes, at children[3].template",
+                     tagged.size())},
         {R"({"template": "Nowhere"})", "Bad.template.json: template: there is no SceneObject"},
         {withGate(R"("angel": 1)"), gate + ": Gate has no field \"angel\""},
         {withGate(R"("angle": "wide")"), gate + ".angle: expected a number"},
@@ -248,6 +273,32 @@ TEST(Content, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind)
         EXPECT_TRUE(Scenes::Templates().Roots().empty()) << message;
     }
     EXPECT_FALSE(Resources::Load<GateStyle>("Absent"));
+}
+
+TEST(Content, ATemplateMayComeToTheMostObjectsWithWhatItNestsAndNoMore)
+{
+    // A thousand children and their parent.
+    constexpr std::size_t Thousand = 1001;
+    std::string thousand = "{}";
+    for (std::size_t i = 2; i < Thousand; ++i)
+        thousand += ", {}";
+    WriteContent("Thousand.template.json", fmt::format(R"({{"children": [{}]}})", thousand));
+    // The root, as many of Thousand as fit, and single objects up to the most, the last of them named.
+    const std::size_t uses = (TreeReader::MostObjects - 2) / Thousand;
+    std::string children;
+    for (std::size_t i = 0; i < uses; ++i)
+        children += R"({"template": "Thousand"}, )";
+    for (std::size_t i = 0; i < TreeReader::MostObjects - 2 - uses * Thousand; ++i)
+        children += "{}, ";
+    WriteContent("Full.template.json", fmt::format(R"({{"children": [{}{{"name": "Last"}}]}})", children));
+    WriteContent("Over.template.json", fmt::format(R"({{"children": [{}{{}}, {{"name": "Last"}}]}})", children));
+
+    const Ref<SceneObject> full = Resources::Load<SceneObject>("Full");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->GetComponentsInChildren<Transform>(Inactive::Include).size(), TreeReader::MostObjects);
+    ExpectLog("Over.template.json: comes to more than 30000 objects and components with what it nests, the most that "
+              "one template or scene may, at children[Last]");
+    EXPECT_FALSE(Resources::Load<SceneObject>("Over"));
 }
 
 TEST(Content, AFaultDeepInContentNamesItsPlaceAndTheOneThatLedToItEachFileOnce)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace {
 
@@ -51,18 +52,28 @@ std::vector<std::pair<std::string, ContentNode>> ComponentsOf(const ContentNode&
     return components ? components->Members() : decltype(components->Members())();
 }
 
-Component& FindOrAdd(SceneObject& object, ComponentKey key)
+/// The component that the key names on the object, or null when it is the next of its class, to be added.
+Component* Find(SceneObject& object, ComponentKey key)
 {
     if (object.GetTransform().GetType().DerivesFrom(*key.type) && key.ordinal == 1)
-        return object.GetTransform();
+        return &object.GetTransform();
     int count = 0;
     for (const auto& component : object.Components()) {
         if (&component->GetType() == key.type && ++count == key.ordinal)
-            return *component;
+            return component.get();
     }
     if (key.ordinal != count + 1)
         throw std::invalid_argument(fmt::format("there is no {} number {}", key.type->name, key.ordinal - 1));
-    return object.AddDormant(*key.type);
+    return nullptr;
+}
+
+/// An object with its transform counts as one, and so does each of its other components.
+std::size_t PartsOf(const Transform& root)
+{
+    std::size_t count = root.GetSceneObject().Components().size();
+    for (const Ref<Transform>& child : root.Children())
+        count += PartsOf(*child);
+    return count;
 }
 
 } // namespace
@@ -74,11 +85,13 @@ SceneObject& TreeReader::BuildTemplate(const ContentNode& node, const std::strin
 
 void TreeReader::BuildSceneRoot(const ContentNode& node)
 {
+    _nesting.push_back(node.File());
     SceneObject& root = Create(node, {});
     // One that nests a template comes from that template.
     if (!node.Member("template"))
         root.SetContentFile(node.File());
     Apply(root, node, {});
+    _nesting.pop_back();
 }
 
 void TreeReader::AddRequiredComponents()
@@ -120,6 +133,8 @@ SceneObject& TreeReader::Create(const ContentNode& node, Site site)
 
     const auto nested = node.Member("template");
     const Type& transformKind = site.transformKind ? *site.transformKind : TypeOf<Transform>();
+    if (!nested)
+        Count(1, node);
     SceneObject& object = nested ? CreateFromTemplate(*nested, site)
                                  : Own(SceneObject::CreateDormant({}, _scene, site.parent.Get(), transformKind));
     if (const auto name = node.Member("name"))
@@ -137,15 +152,54 @@ SceneObject& TreeReader::CreateFromTemplate(const ContentNode& reference, Site s
         reference.Fail(fmt::format("the template {} contains itself", path));
 
     // A template is built afresh from its file, since the loaded one may be waiting for its own fields.
-    bool isTemplate = false;
-    reference.Guard([&] { isTemplate = !Resources::FindFile(file).empty(); });
-    if (isTemplate) {
+    std::filesystem::path found;
+    reference.Guard([&] { found = Resources::FindFile(file); });
+    if (!found.empty()) {
+        CountBytes(file, found, reference);
         site.name = path.substr(path.rfind('/') + 1);
         return BuildFile(ContentNode::Open(file), site);
     }
     Ref<SceneObject> model;
     reference.Guard([&] { model = Resources::Require<SceneObject>(path); });
+    Count(PartsOf(model->GetTransform()), reference);
     return Own(Cloning::CloneDormant(*model, _scene, site.parent.Get()));
+}
+
+void TreeReader::Count(std::size_t objects, const ContentNode& node)
+{
+    _objectCount += objects;
+    if (_objectCount > MostObjects) {
+        Refuse(fmt::format("comes to more than {} objects and components with what it nests, the most that one "
+                           "template or scene may",
+                           MostObjects),
+               node);
+    }
+}
+
+void TreeReader::CountBytes(const std::string& file, const std::filesystem::path& found, const ContentNode& node)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(found, error);
+    // One that cannot be measured is refused as it is read.
+    _byteCount += error ? 0 : size;
+    if (_byteCount > MostBytes) {
+        Refuse(fmt::format("is built from more than {} MiB of templates, each counted as often as it is nested, the "
+                           "most that one template or scene may; the last, {}, holds {} bytes",
+                           MostBytes >> 20, file, size),
+               node);
+    }
+}
+
+void TreeReader::Refuse(std::string_view reason, const ContentNode& node) const
+{
+    std::string through;
+    for (const std::string& file : std::span(_nesting).subspan(1)) {
+        if (file != node.File())
+            through += (through.empty() ? "by way of " : ", ") + file;
+    }
+    const std::string place = node.File() == _nesting.front() ? node.Place() : node.Where();
+    throw ContentError(_nesting.front(), {},
+                       fmt::format("{}, {}{}", reason, through.empty() ? "at " : through + " to ", place));
 }
 
 SceneObject& TreeReader::Own(SceneObject& object)
@@ -168,7 +222,13 @@ void TreeReader::Apply(SceneObject& object, const ContentNode& node, Ref<Transfo
     for (const auto& member : ComponentsOf(node)) {
         const ContentNode& fields = member.second;
         const ComponentKey key = ReadKey(member.first, fields);
-        fields.Guard([&] { _pending.push_back({FindOrAdd(object, key), fields, fileRoot}); });
+        Component* component = nullptr;
+        fields.Guard([&] { component = Find(object, key); });
+        if (!component) {
+            Count(1, fields);
+            fields.Guard([&] { component = &object.AddDormant(*key.type); });
+        }
+        _pending.push_back({*component, fields, fileRoot});
     }
     if (const auto children = node.Member("children"))
         ApplyChildren(object, *children, fileRoot);
