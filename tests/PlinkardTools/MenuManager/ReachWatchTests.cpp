@@ -60,6 +60,14 @@ protected:
         RunSeconds(0.5f);
     }
 
+    /// That the game ends, once the grace is over, with a reason that ends with `why`.
+    void ExpectEndAfterTheGrace(const std::string& why)
+    {
+        ExpectLog(why);
+        RunSeconds(ReachWatch::GraceSeconds + 0.5f);
+        EXPECT_THAT(Application::Failure(), testing::EndsWith(why));
+    }
+
     Ref<MenuManager> manager;
     int shows = 0;
 };
@@ -80,21 +88,15 @@ TEST_F(ReachWatchTest, EndsTheGameOnceAButtonOfNoSizeHasBeenShownAWhile)
 TEST_F(ReachWatchTest, EndsTheGameWhenAMenuThatOffersNothingCoversTheOneShownAfterIt)
 {
     Show({.frontOrder = 100});
-    const std::string why = "cannot be tapped: BackMenu, which was shown before it and offers nothing to tap, lies "
-                            "over it (Back0.template.json)";
-    ExpectLog(why);
-    RunSeconds(ReachWatch::GraceSeconds + 0.5f);
-    EXPECT_THAT(Application::Failure(), testing::EndsWith(why));
+    ExpectEndAfterTheGrace("cannot be tapped: BackMenu, which was shown before it and offers nothing to tap, lies over "
+                           "it (Back0.template.json)");
 }
 
 TEST_F(ReachWatchTest, EndsTheGameWhenAPartOfItsOwnMenuCoversTheWholeScreenOverAButton)
 {
     Show({.frontOver = R"(, { "name": "Panel", "template": "UI/Shade" })"});
-    const std::string why = "cannot be tapped: it lies beneath Front0.template.json: the part Body/Panel of FrontMenu, "
-                            "from UI/Shade.template.json, which covers the whole screen";
-    ExpectLog(why);
-    RunSeconds(ReachWatch::GraceSeconds + 0.5f);
-    EXPECT_THAT(Application::Failure(), testing::EndsWith(why));
+    ExpectEndAfterTheGrace("cannot be tapped: it lies beneath Front0.template.json: the part Body/Panel of FrontMenu, "
+                           "from UI/Shade.template.json, which covers the whole screen");
 }
 
 TEST_F(ReachWatchTest, EndsTheGameWhenAMenuOverTheWorldLetsNoTouchThrough)
